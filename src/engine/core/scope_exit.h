@@ -1,0 +1,26 @@
+#pragma once
+
+#include <utility>
+
+namespace ludo {
+
+/// Runs a callback when its scope ends: also when a task is stopped in the middle of a wait.
+template <class Callback>
+class [[nodiscard]] ScopeExit {
+public:
+    explicit ScopeExit(Callback onExit) : callback(std::move(onExit)) {}
+    ScopeExit(const ScopeExit&) = delete;
+    ScopeExit& operator=(const ScopeExit&) = delete;
+    ~ScopeExit() { callback(); }
+
+private:
+    Callback callback;
+};
+
+/// Holds a busy flag up until the scope ends: `const auto sending = Raise(busy);`.
+inline auto Raise(bool& flag) {
+    flag = true;
+    return ScopeExit{[&flag] { flag = false; }};
+}
+
+}  // namespace ludo
