@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ludo {
+
+/// The profile's stored integers and strings. A key that is absent, or holds the other kind, reads as the fallback.
+/// Every change is written to disk at once and atomically, so there is nothing to save.
+namespace Settings {
+
+bool Has(std::string_view key);
+int GetInt(std::string_view key, int fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+
+void SetInt(std::string_view key, int value);
+void SetString(std::string_view key, std::string_view value);
+void Delete(std::string_view key);
+
+/// Reads the profile's file anew; `UserProfile` calls this. A broken file is set aside with a warning.
+void Load();
+
+}  // namespace Settings
+
+}  // namespace ludo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/net/http.h"
+#include "session/sign_in.h"
+
+namespace ludo {
+
+/// `ok`, `status`, `body` and `error`. A refusal has its reason in `body`; a lost connection has an empty `body`.
+using Reply = HttpResponse;
+
+/// Requests to the game server, by path:
+///
+///     const Reply reply = co_await Api::Post("/api/rooms/7/sit", {{"seat", seat}});
+///     if (!reply.ok) Flash(PlayerText(reply.body, "这个座位坐不了"));
+///
+/// `token` goes in the "X-Player-Token" header unless it is empty. The promises of `Fetch` hold.
+namespace Api {
+
+/// The `token` of a request that is made in nobody's name.
+inline constexpr const char* Anonymous = "";
+
+TaskOf<Reply> Get(std::string_view path, std::string token = SignIn::token);
+TaskOf<Reply> Post(std::string_view path, Form form = {}, std::string token = SignIn::token);
+TaskOf<Reply> Upload(std::string_view path, FilePart file, std::string token = SignIn::token);
+
+}  // namespace Api
+
+/// A refusal as one short line for the player: the body's first line, trimmed and cut to 40 units, else `fallback`.
+std::string PlayerText(std::string_view body, std::string_view fallback);
+
+}  // namespace ludo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ludo {
+
+/// Where the game server is. The app sets it before the first scene; trailing slashes are dropped.
+namespace ServerAddress {
+
+/// An origin such as "https://example.org:8443". A request's address is this followed by its path.
+const std::string& Base();
+void SetBase(std::string_view origin);
+
+/// The game's web address, which begins invite links. While it is not set, it is the base address.
+const std::string& Web();
+void SetWeb(std::string_view address);
+
+/// The address of a channel: the base with https as wss and http as ws, followed by `path` ("/ws/match").
+/// Any other base gives the development endpoint: port 8093 of the host in the stored setting "ludo.devHost", by
+/// default the loopback host.
+std::string SocketUrl(std::string_view path);
+
+}  // namespace ServerAddress
+
+}  // namespace ludo

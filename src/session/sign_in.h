@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace ludo {
+
+/// Who the player is on the game server. The account screens write it; whatever talks to the server reads it.
+namespace SignIn {
+
+inline constexpr int UnknownBalance = -1;
+
+/// A player has entered the lobby and not signed out since.
+inline bool signedIn = false;
+/// The account id, else the name typed at sign-in.
+inline std::string userId;
+/// Set a little before `signedIn`. Never log it, nor an address that holds it.
+inline std::string token;
+/// The player's points; negative until they are known.
+inline int balance = UnknownBalance;
+/// Replies to the player's feedback that have not been read.
+inline int feedbackUnread = 0;
+
+/// Stores the balance and shows it wherever the account screens show it.
+void SetBalance(int points);
+/// Asks the server for the balance, which ends in `SetBalance`.
+void PullBalance();
+/// Back to the state at start-up.
+void Clear();
+
+}  // namespace SignIn
+
+/// What the lobby and the boards ask of the account screens, which lie above them. The account component fills these in
+/// and puts `{}` back when it goes; until then they do nothing.
+struct AccountHooks {
+    static AccountHooks& Current();
+
+    std::function<void()> showBalance = [] {};
+    std::function<void()> fetchBalance = [] {};
+    /// Toggles the profile card.
+    std::function<void()> openMine = [] {};
+    std::function<void()> signOut = [] {};
+    /// Opens the dialog that deletes the account.
+    std::function<void()> askClose = [] {};
+};
+
+/// "model=...&os=...&dev=...&app=..." for this device, to be joined to a channel's address.
+std::string DeviceQuery();
+std::string DeviceQuery(std::string_view model, std::string_view os, std::string_view identifier, std::string_view app);
+
+}  // namespace ludo
