@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ludo {
+
+/// A program, found on the PATH, and its arguments. No shell ever sees them.
+using CommandLine = std::vector<std::string>;
+
+/// Another program, run for the little that it prints. It is killed if it is still running when this goes.
+class ChildProcess {
+public:
+    explicit ChildProcess(CommandLine command);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    /// False when the program is not installed, and once `Poll` has seen its end.
+    bool Running() const { return id > 0; }
+    /// Never waits. When the program has just ended: what it printed, or an empty text when it failed.
+    std::optional<std::string> Poll();
+
+private:
+    int id = 0;
+    int output = -1;
+};
+
+}  // namespace ludo

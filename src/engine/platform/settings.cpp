@@ -1,0 +1,87 @@
+#include "engine/platform/settings.h"
+
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/platform/files.h"
+#include "engine/platform/user_profile.h"
+
+namespace ludo::Settings {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::size_t MaxFileSize = 1 << 20;
+
+json values = json::object();
+
+std::filesystem::path File() {
+    return UserProfile::ConfigFolder() / "settings.json";
+}
+
+void Save(const std::filesystem::path& file) {
+    WriteFile(file, values.dump(2, ' ', false, json::error_handler_t::replace) + '\n');
+}
+
+void Set(std::string_view key, json value) {
+    // Asked first: it may open a profile, which loads the values.
+    const std::filesystem::path file = File();
+    json& stored = values[std::string(key)];
+    if (stored == value) return;
+    stored = std::move(value);
+    Save(file);
+}
+
+bool IsFlatObject(const json& parsed) {
+    return parsed.is_object() && std::ranges::none_of(parsed, &json::is_structured);
+}
+
+}  // namespace
+
+bool Has(std::string_view key) {
+    return values.contains(key);
+}
+
+int GetInt(std::string_view key, int fallback) {
+    const auto found = values.find(key);
+    const bool fits =
+        found != values.end() && found->is_number_integer() && std::in_range<int>(found->get<long long>());
+    return fits ? found->get<int>() : fallback;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    const auto found = values.find(key);
+    return found != values.end() && found->is_string() ? found->get<std::string>() : std::string(fallback);
+}
+
+void SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    Set(key, value);
+}
+
+void Delete(std::string_view key) {
+    if (values.erase(std::string(key)) > 0) Save(File());
+}
+
+void Load() {
+    const std::filesystem::path file = File();
+    values = json::object();
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return;
+
+    if (json parsed = json::parse(ReadFile(file, MaxFileSize).value_or(""), nullptr, false); IsFlatObject(parsed)) {
+        values = std::move(parsed);
+        return;
+    }
+    // It may hold a guest's only way back into the account, so it is kept for repair.
+    const std::string aside = file.string() + ".broken";
+    std::filesystem::rename(file, aside, error);
+    Log::Warn("The settings cannot be read; starting afresh and keeping them as {}", aside);
+}
+
+}  // namespace ludo::Settings
