@@ -1,0 +1,70 @@
+"""Turns shapes into Blender objects and writes them as the game's models."""
+from pathlib import Path
+
+import bpy
+import numpy as np
+
+ART = Path(__file__).resolve().parents[2]
+ASSETS = ART.parent / "assets"
+CREASE = np.radians(74)
+
+
+def new_scene():
+    bpy.ops.wm.read_factory_settings(use_empty=True)
+    return bpy.context.scene
+
+
+def material(name, color=(1, 1, 1), roughness=0.35, metallic=0.0):
+    made = bpy.data.materials.new(name)
+    made.use_nodes = True
+    made.use_backface_culling = True
+    inputs = made.node_tree.nodes["Principled BSDF"].inputs
+    inputs["Base Color"].default_value = (*color, 1)
+    inputs["Roughness"].default_value = roughness
+    inputs["Metallic"].default_value = metallic
+    return made
+
+
+def link(name, mesh=None, parent=None):
+    made = bpy.data.objects.new(name, mesh)
+    made.parent = parent
+    bpy.context.scene.collection.objects.link(made)
+    return made
+
+
+def add(name, shape, material_of=None, parent=None):
+    """One object with a material a slot, in order of first use. `material_of` makes a slot's material."""
+    pieces = shape.pieces
+    starts = np.cumsum([0] + [len(piece.points) for piece in pieces]).tolist()
+    faces = [[start + i for i in face] for piece, start in zip(pieces, starts) for face in piece.faces]
+    mesh = bpy.data.meshes.new(name)
+    mesh.from_pydata(shape.points().tolist(), [], faces)
+
+    slots = list(dict.fromkeys(piece.slot for piece in pieces))
+    for slot in slots:
+        mesh.materials.append(bpy.data.materials.get(slot) or (material_of or material)(slot))
+    mesh.polygons.foreach_set("material_index", [slots.index(piece.slot) for piece in pieces for _ in piece.faces])
+    if pieces[0].colors is not None:
+        colors = np.concatenate([piece.colors for piece in pieces])
+        layer = mesh.color_attributes.new("Color", "FLOAT_COLOR", "CORNER")
+        layer.data.foreach_set("color", np.column_stack([colors, np.ones(len(colors))]).ravel())
+        mesh.color_attributes.active_color_index = mesh.color_attributes.render_color_index = 0
+
+    mesh.polygons.foreach_set("use_smooth", [True] * len(faces))
+    mesh.use_auto_smooth, mesh.auto_smooth_angle = True, CREASE
+    made = link(name, mesh, parent)
+    made.modifiers.new("Flat tops", "WEIGHTED_NORMAL").keep_sharp = True
+    return made
+
+
+def asset_path(name):
+    path = ASSETS / name
+    path.parent.mkdir(parents=True, exist_ok=True)
+    return path
+
+
+def write(resource):
+    """Writes the whole scene as the model of that resource name."""
+    bpy.ops.export_scene.gltf(filepath=str(asset_path(resource + ".glb")), export_apply=True, export_animations=False)
+    meshes = [thing.data for thing in bpy.context.scene.objects if thing.data]
+    print(f"{resource}: {sum(len(face.vertices) - 2 for mesh in meshes for face in mesh.polygons)} triangles")
