@@ -1,0 +1,36 @@
+#include "session/api.h"
+
+#include "engine/core/utf.h"
+#include "session/server_address.h"
+
+namespace ludo {
+namespace {
+
+TaskOf<Reply> Send(std::string_view path, std::string token, HttpRequest request) {
+    request.url = ServerAddress::Base() + std::string(path);
+    if (!token.empty()) request.headers.push_back({"X-Player-Token", std::move(token)});
+    return Fetch(std::move(request));
+}
+
+}  // namespace
+
+TaskOf<Reply> Api::Get(std::string_view path, std::string token) {
+    return Send(path, std::move(token), {});
+}
+
+TaskOf<Reply> Api::Post(std::string_view path, Form form, std::string token) {
+    return Send(path, std::move(token), {.form = std::move(form)});
+}
+
+TaskOf<Reply> Api::Upload(std::string_view path, FilePart file, std::string token) {
+    return Send(path, std::move(token), {.file = std::move(file)});
+}
+
+std::string PlayerText(std::string_view body, std::string_view fallback) {
+    constexpr int longestLine = 40;
+    const std::string text = Utf::Trim(body);
+    const std::string line = Utf::Cut(Utf::Trim(text.substr(0, text.find('\n'))), longestLine);
+    return line.empty() ? std::string(fallback) : line;
+}
+
+}  // namespace ludo

@@ -1,0 +1,41 @@
+#include "session/sign_in.h"
+
+#include "engine/core/utf.h"
+#include "engine/net/url.h"
+#include "engine/platform/device.h"
+
+namespace ludo {
+
+void SignIn::SetBalance(int points) {
+    balance = points;
+    AccountHooks::Current().showBalance();
+}
+
+void SignIn::PullBalance() {
+    AccountHooks::Current().fetchBalance();
+}
+
+void SignIn::Clear() {
+    signedIn = false;
+    userId.clear();
+    token.clear();
+    balance = UnknownBalance;
+    feedbackUnread = 0;
+}
+
+AccountHooks& AccountHooks::Current() {
+    static AccountHooks hooks;
+    return hooks;
+}
+
+std::string DeviceQuery() {
+    return DeviceQuery(Device::Model(), Device::OperatingSystem(), Device::Identifier(), Device::AppVersion());
+}
+
+std::string DeviceQuery(std::string_view model, std::string_view os, std::string_view identifier,
+                        std::string_view app) {
+    constexpr int longestOs = 80;
+    return EncodeForm({{"model", model}, {"os", Utf::Cut(os, longestOs)}, {"dev", identifier}, {"app", app}});
+}
+
+}  // namespace ludo
