@@ -55,6 +55,8 @@ private:
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         } else {
             SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+            // Trying a Wayland display that is not there would print a misleading complaint.
+            if (!std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
         }
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, headless ? "1" : "0");
         SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");

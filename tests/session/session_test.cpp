@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/log.h"
+#include "engine/net/network.h"
+#include "scripted_server/await.h"
+#include "session/api.h"
+#include "session/channel.h"
+#include "session/server_address.h"
+
+namespace ludo {
+namespace {
+
+using testing::HasSubstr;
+using Opcode = Peer::Opcode;
+
+std::string NextMessage(Channel& channel) {
+    std::optional<SocketMessage> message;
+    StepUntil([&] { return (message = channel.Receive()).has_value(); });
+    return message.value().data;
+}
+
+/// One frame of `seconds`, then a wait until any connection that the channel has is lost.
+void RunUntilLost(Channel& channel, double seconds) {
+    Clock::Advance(seconds);
+    channel.Receive();
+    StepUntil([&] { return channel.State() == SocketState::Closed; });
+}
+
+TEST(ServerAddress, GivesEachChannelItsScheme) {
+    const std::pair<const char*, const char*> cases[] = {{"https://h", "wss://h/ws/match"},
+                                                         {"http://h:8080/", "ws://h:8080/ws/match"},
+                                                         {"HTTP://h", "ws://127.0.0.1:8093/ws/match"},
+                                                         {"", "ws://127.0.0.1:8093/ws/match"}};
+    for (const auto& [base, socket] : cases) {
+        ServerAddress::SetBase(base);
+        EXPECT_EQ(ServerAddress::SocketUrl("/ws/match"), socket);
+    }
+}
+
+TEST(DeviceQuery, CutsTheSystemNameBeforeEscapingIt) {
+    EXPECT_EQ(DeviceQuery("", "", "", ""), "model=&os=&dev=&app=");
+    const std::string os(79, 'x');
+    EXPECT_EQ(DeviceQuery("A b", os + "/y", "d-1", "1.0"), "model=A+b&os=" + os + "%2f&dev=d-1&app=1.0");
+}
+
+TEST(PlayerText, IsTheFirstLineCutShort) {
+    EXPECT_EQ(PlayerText("\n 积分不够 \r\nmore", "fallback"), "积分不够");
+    EXPECT_EQ(PlayerText(" \n　", "fallback"), "fallback");
+    EXPECT_EQ(PlayerText(std::string(39, 'a') + "红蓝", "fallback"), std::string(39, 'a') + "红");
+}
+
+TEST(Api, SendsTheTokenOfTheMomentItWasCalled) {
+    const ScriptedServer server([](Peer& peer) { peer.Respond(200, peer.ReadRequest()); });
+    ServerAddress::SetBase(server.Origin());
+    SignIn::token = "old";
+    auto leave = Api::Post("/api/rooms/" + std::to_string(7) + "/leave");
+    EXPECT_THAT(Await(Api::Post("/api/login", {{"username", "a"}}, Api::Anonymous)).body, Not(HasSubstr("Token")));
+
+    SignIn::Clear();
+    EXPECT_THAT(Await(std::move(leave)).body,
+                AllOf(HasSubstr("POST /api/rooms/7/leave "), HasSubstr("X-Player-Token: old\r\n")));
+    EXPECT_THAT(Await(Api::Get("/api/me")).body, Not(HasSubstr("Token")));
+}
+
+TEST(Channel, AnswersPingsButPassesOnWhatOnlyMentionsOne) {
+    const std::string rooms = R"({"type":"rooms","rooms":[{"name":"ping"}]})";
+    const ScriptedServer server([&](Peer& peer) {
+        peer.AcceptSocket();
+        peer.WriteFrame(Opcode::Text, rooms);
+        peer.WriteFrame(Opcode::Text, R"({"at":5, "type": "ping"})");
+        for (int i = 0; i < 2; ++i) peer.WriteFrame(Opcode::Text, "heard " + peer.ReadMessage().payload);
+        peer.AwaitHangUp();
+    });
+    Channel channel({});
+    channel.Open(server.Origin("ws"));
+    EXPECT_EQ(NextMessage(channel), rooms);
+    EXPECT_EQ(NextMessage(channel), R"(heard {"type":"pong"})");
+    EXPECT_TRUE(Await(channel.Send({"take", true})));
+    EXPECT_EQ(NextMessage(channel), "heard take");
+
+    auto late = channel.Send({"take", true});
+    channel.Close();
+    EXPECT_FALSE(Await(std::move(late)));
+}
+
+TEST(Channel, ReconnectsAsItsRulesSay) {
+    // How many connections there have been after each frame, 1.5 s apart, when every one is lost at once.
+    const std::pair<ChannelRules, std::vector<int>> cases[] = {
+        {{}, {1, 1, 1, 1, 1, 1}},
+        {{.reconnect = true, .pause = 2}, {1, 1, 2, 2, 2, 3}},
+        {{.reconnect = true, .spacing = 2}, {2, 2, 3, 3, 4, 4}},
+    };
+    for (const auto& [rules, expected] : cases) {
+        const ScriptedServer server([](Peer& peer) { peer.AcceptSocket(); });
+        Channel channel(rules);
+        channel.Open(server.Origin("ws"));
+        StepUntil([&] { return channel.State() == SocketState::Closed; });
+
+        std::vector<int> connections;
+        while (connections.size() < expected.size()) {
+            RunUntilLost(channel, 1.5);
+            connections.push_back(server.Connections());
+        }
+        EXPECT_EQ(connections, expected);
+
+        channel.Close();
+        RunUntilLost(channel, 10);
+        EXPECT_EQ(server.Connections(), expected.back());
+    }
+}
+
+TEST(Channel, LogsALossOnceAndWithoutTheAddress) {
+    std::vector<std::string> log;
+    Log::Listen([&](Log::Level, std::string_view line) { log.emplace_back(line); });
+    for (const char* tag : {"[LudoNet] ", ""}) {
+        Channel channel({.logTag = tag});
+        channel.Open("ws://127.0.0.1:1/ws/match?token=secret");
+        ASSERT_TRUE(WaitForNetwork());
+        channel.Receive();
+        channel.Receive();
+    }
+    Log::Listen({});
+    EXPECT_THAT(log, ElementsAre(AllOf(testing::StartsWith("[LudoNet] "), Not(HasSubstr("secret")))));
+}
+
+}  // namespace
+}  // namespace ludo
