@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/render/sprite.h"
+
+namespace ludo::LudoSkillIcon {
+
+/// The colour of the skill of that name; grey for any other name.
+Color Tint(std::string_view name);
+/// A white disc.
+const SpritePtr& Disc();
+/// The backpack's picture, or a painted one when that is missing.
+const SpritePtr& Backpack();
+
+}  // namespace ludo::LudoSkillIcon
