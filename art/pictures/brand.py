@@ -14,9 +14,15 @@ LETTER_GOLD = metal([(-0.1, "#6a300a"), (0.2, "#c8700f"), (0.42, "#f7a823"), (0.
 
 
 def lettering(text, y, size, stretch, spacing, weight):
-    return (f'<text transform="translate({WIDTH / 2 - 21} {y}) scale({stretch} 1)" font-family="Smiley Sans" '
+    return (f'<text transform="translate({WIDTH / 2} {y}) scale({stretch} 1)" font-family="Smiley Sans" '
             f'font-size="{size}" letter-spacing="{spacing}" text-anchor="middle" stroke="#000" '
             f'stroke-width="{weight}">{text}</text>')
+
+
+def centred(mask):
+    """By its ink, which leans to the right of the text's own middle."""
+    columns = np.flatnonzero(mask.max(0) > 0.5)
+    return shift(mask, (mask.shape[1] - columns[0] - columns[-1]) / 2, 0)
 
 
 def extruded(mask, by):
@@ -39,7 +45,7 @@ def title(plaque_shape, rows, glints):
     picture.relief(plaque, enamel("#2c4ea4", "#0f1a4a", 0.3), 9, outline=("#3c1c06", 1.5))
     picture.paint(glow(WIDTH / 2, 170, 430, 150, "#5c9cff", 0.55), plaque)
     for svg, finish, bevel in rows:
-        face = picture.mask(svg)
+        face = centred(picture.mask(svg))
         picture.relief(extruded(face, 9), enamel("#a4560c", "#6a2e06", 0), 2, shadow=5, outline=(OUTLINE, 3))
         picture.relief(face, finish, bevel)
     for seat, shades in enumerate(SEAT_SHADES):
@@ -52,9 +58,9 @@ def title(plaque_shape, rows, glints):
 
 
 save(title(board(140, 44, 980, 284),
-           [(lettering("澜岛飞行棋", 224, 176, 1.1, 0, 3), LETTER_GOLD, 6)],
+           [(lettering("澜岛飞行棋", 224, 176, 1.07, 0, 3), LETTER_GOLD, 6)],
            [(226, 40, 26), (930, 286, 20)]), "brand/zh")
-save(title(board(140, 108, 980, 284) + board(346, 20, 770, 200),
+save(title(board(140, 108, 980, 284) + board(348, 20, 772, 200),
            [(lettering("LANDAO", 99, 74, 1.4, 7, 4), IVORY, 5),
             (lettering("FLIGHT CHESS", 242, 136, 1.04, 3, 6), LETTER_GOLD, 8)],
            [(226, 104, 26), (930, 286, 20)]), "brand/en")

@@ -6,13 +6,15 @@ import numpy as np
 from PIL import Image
 
 from kit import motifs
-from kit.finishes import (BRIGHT_GOLD, GOLD, IVORY, MIDNIGHT, NAVY, OLD_GOLD, OUTLINE, SAPPHIRE, SEAT_SHADES, enamel,
-                          metal)
-from kit.picture import ART, Picture, save
+from kit.finishes import BRIGHT_GOLD, GOLD, IVORY, MIDNIGHT, NAVY, OLD_GOLD, OUTLINE, SAPPHIRE, enamel, metal
+from kit.picture import Picture, portrait, save
 from kit.shapes import box, disc, fade, glow, line, path, plump, turned, twinkle, with_mirror_image
 
 ATLAS_SIZE = 900, 540
-PILOTS = "hamster", "rabbit", "fox", "frog"
+
+# By seat: the pilot, the shades behind it (deeper than its fur), and its portrait's size as a share of the badge's.
+PILOTS = [("hamster", ("#ffd83c", "#c88400"), 0.88), ("rabbit", ("#3c8cff", "#123ca8"), 0.98),
+          ("fox", ("#d81c38", "#780a20"), 1.0), ("frog", ("#0ca858", "#04542e"), 0.86)]
 
 # Light enough all over for dark ink.
 HONEY = metal([(0, "#b86a14"), (0.4, "#f2ac30"), (0.62, "#ffcd55"), (0.85, "#ffe690"), (1.1, "#fff9e0")], 0.84, 0.42)
@@ -21,12 +23,12 @@ DUSK_CLOUD = enamel("#8fa6e6", "#34488e", 0.1)
 
 def pilot_badge(seat, picture):
     x, y, size = picture.width / 2, picture.height / 2, min(picture.width, picture.height)
+    pilot, shades, share = PILOTS[seat]
     with picture.placed(x, y, size / 200):
-        face = motifs.medallion(picture, enamel(*SEAT_SHADES[seat]), rim=12)
+        face = motifs.medallion(picture, enamel(*shades), rim=12)
         # Ears and goggles may rise over the ring; the shoulders stay behind it.
         window = np.maximum(face, picture.mask(box(-100, -100, 100, 0, 0)))
-    portrait = Image.open(ART / "portraits" / f"{PILOTS[seat]}.png").convert("RGBA")
-    picture.paste(portrait, x, y, 0.94 * size, inside=window)
+    picture.paste(portrait(pilot), x, y + 0.01 * size, share * size, inside=window, shadow=0.025 * size)
 
 
 def roll_key(picture):
@@ -148,6 +150,8 @@ atlas = Image.new("RGBA", ATLAS_SIZE)
 for left, top, width, height, painter in FRAMES:
     frame = Picture(width, height)
     painter(frame)
-    # Repeating the outermost pixels keeps a stretched frame from fading into the gap around it.
-    atlas.paste(Image.fromarray(np.pad(frame.image(), ((2, 2), (2, 2), (0, 0)), mode="edge")), (left - 2, top - 2))
+    # The bar runs off the screen's edges: repeating its outermost pixels keeps it from fading into the gap there.
+    bleed = 2 if painter is top_bar else 0
+    pixels = np.pad(frame.image(), ((bleed, bleed), (bleed, bleed), (0, 0)), mode="edge")
+    atlas.paste(Image.fromarray(pixels), (left - bleed, top - bleed))
 save(atlas, "Riziviraz/Trim")

@@ -11,7 +11,7 @@ from PIL import Image
 from .fields import blur, depth, rgb, shift, unit
 
 ART = Path(__file__).resolve().parents[2]
-ASSETS = ART.parent / "assets" / "DuviduZazud"
+ASSETS = ART.parent / "assets"
 
 
 class Picture:
@@ -127,8 +127,13 @@ def _down(mask):
     return np.clip((np.arange(len(mask), dtype=np.float32) - rows[0]) / (rows[-1] - rows[0]), 0, 1)[:, None]
 
 
-def save(image, name):
+def portrait(pilot):
+    """The rendered face of "hamster", "rabbit", "fox" or "frog"."""
+    return Image.open(ART / "portraits" / f"{pilot}.png").convert("RGBA")
+
+
+def save(image, name, folder="DuviduZazud"):
     """Writes the image as the game's picture of that name."""
-    path = ASSETS / f"{name}.png"
+    path = ASSETS / folder / f"{name}.png"
     path.parent.mkdir(parents=True, exist_ok=True)
     image.save(path, optimize=True)
