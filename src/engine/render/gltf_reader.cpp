@@ -4,9 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include <tiny_gltf.h>
-
 #include <glm/gtc/type_ptr.hpp>
+#include <tiny_gltf.h>
 
 #include "engine/render/color_space.h"
 
@@ -74,7 +73,7 @@ tinygltf::Model ParseFile(std::string_view bytes) {
     padded.resize(bytes.size() + 8);
 
     tinygltf::TinyGLTF parser;
-    parser.SetFsCallbacks({});  // A model never reaches for other files.
+    parser.SetFsCallbacks({});                                     // A model never reaches for other files.
     parser.SetImageLoader([](auto...) { return true; }, nullptr);  // Our own codec decodes the pictures.
     tinygltf::Model file;
     std::string error, warning;
@@ -206,7 +205,7 @@ private:
         Require(has("POSITION"), "a mesh has no positions");
 
         const int first = static_cast<int>(data.positions.size());
-        for (const Vec3 position : Elements(slot.attributes.at("POSITION"))) data.AddVertex(position * Mirror);
+        for (const Vec4& position : Elements(slot.attributes.at("POSITION"))) data.AddVertex(Vec3{position} * Mirror);
         const int count = static_cast<int>(data.positions.size()) - first;
         const auto attribute = [&](const char* name, Vec4 absent) {
             auto values = has(name) ? Elements(slot.attributes.at(name)) : std::vector<Vec4>(count, absent);
@@ -216,14 +215,14 @@ private:
 
         // One slot without normals has them computed for the whole mesh.
         if (has("NORMAL") && std::ssize(data.normals) == first) {
-            for (const Vec3 normal : attribute("NORMAL", {})) data.normals.push_back(normal * Mirror);
+            for (const Vec4& normal : attribute("NORMAL", {})) data.normals.push_back(Vec3{normal} * Mirror);
         } else {
             data.normals.clear();
         }
-        for (const Vec2 uv : attribute("TEXCOORD_0", {})) data.uvs.emplace_back(uv.x, 1 - uv.y);
+        for (const Vec4& uv : attribute("TEXCOORD_0", {})) data.uvs.emplace_back(uv.x, 1 - uv.y);
         if (has("COLOR_0") || !data.colors.empty()) {
             data.colors.resize(first, Color::White);
-            for (const Vec4 color : attribute("COLOR_0", Vec4{1})) data.colors.push_back(ToSrgb(color));
+            for (const Vec4& color : attribute("COLOR_0", Vec4{1})) data.colors.push_back(ToSrgb(color));
         }
         if (skinned) {
             const std::vector<Vec4> joints = attribute("JOINTS_0", {}), weights = attribute("WEIGHTS_0", {1, 0, 0, 0});

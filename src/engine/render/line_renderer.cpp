@@ -13,7 +13,7 @@ Bounds LineRenderer::WorldBounds() const {
     if (points.empty()) return Bounds::Around(Owner().Position(), {});
     const Vec3 width{std::max(startWidth, endWidth)};
     Bounds box = Bounds::Around(points.front(), width);
-    for (const Vec3 point : points) box.Include(Bounds::Around(point, width));
+    for (const Vec3& point : points) box.Include(Bounds::Around(point, width));
     return box;
 }
 

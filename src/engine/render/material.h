@@ -56,6 +56,8 @@ struct Material {
     /// When absent these follow from `blend`.
     std::optional<int> queue;
     std::optional<bool> depthWrite;
+    /// Without it a transparent material shows through whatever is in front of it.
+    bool depthTest = true;
 
     ShaderValues values;
 };

@@ -34,7 +34,7 @@ void ComputeNormals(MeshData& data) {
 Bounds BoxAround(const std::vector<Vec3>& points) {
     if (points.empty()) return {};
     Bounds box{points.front(), points.front()};
-    for (const Vec3 point : points) box.Include(point);
+    for (const Vec3& point : points) box.Include(point);
     return box;
 }
 

@@ -79,7 +79,7 @@ const Mesh* ParticleSystem::Geometry(const Viewpoint& viewpoint) {
             const float size = particle.size * At(sizeOverLife, particle);
             const Color color = particle.color.WithAlpha(particle.color.a * At(alphaOverLife, particle));
             const int first = static_cast<int>(data.positions.size());
-            for (const Vec2 uv : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}) {
+            for (const Vec2& uv : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}) {
                 const Vec2 offset = (uv - 0.5f) * size;
                 data.AddVertex(particle.position + viewpoint.right * offset.x + viewpoint.up * offset.y);
                 data.normals.push_back(-viewpoint.forward);

@@ -16,7 +16,7 @@ int AddVertex(MeshData& data, Vec3 position, Vec3 normal, Vec2 uv) {
 void AddSquare(MeshData& data, Vec3 center, Vec3 normal, Vec3 up) {
     const Vec3 right = glm::cross(normal, up);
     const int first = static_cast<int>(data.positions.size());
-    for (const Vec2 uv : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}) {
+    for (const Vec2& uv : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}) {
         AddVertex(data, center + right * (uv.x - 0.5f) + up * (uv.y - 0.5f), normal, uv);
     }
     data.AddQuad(first, first + 1, first + 2, first + 3);
@@ -50,7 +50,7 @@ void AddTurned(MeshData& data, std::span<const Ring> rings) {
 const MeshPtr& Cube() {
     static const MeshPtr mesh = [] {
         MeshData data;
-        for (const Vec3 side : {Axis::Back, Axis::Right, Axis::Forward, Axis::Left, Axis::Up, Axis::Down}) {
+        for (const Vec3& side : {Axis::Back, Axis::Right, Axis::Forward, Axis::Left, Axis::Up, Axis::Down}) {
             AddSquare(data, side * 0.5f, side, side.y == 0 ? Axis::Up : Axis::Forward);
         }
         return Mesh::Create("Cube", std::move(data));

@@ -13,7 +13,7 @@ constexpr std::size_t SmallMesh = 128;
 /// So many instances of one mesh are worth a call of their own.
 constexpr std::size_t ManyInstances = 12;
 
-using Items = std::span<const DrawItem* const>;
+using ItemSpan = std::span<const DrawItem* const>;
 
 bool Mergeable(const DrawItem& item) {
     return item.mesh && item.mesh->Data().positions.size() <= SmallMesh;
@@ -24,7 +24,7 @@ bool SameGeometry(const DrawItem& a, const DrawItem& b) {
 }
 
 /// The items at the front of `items` that `belongs` together with the first.
-Items Run(Items items, bool (*belongs)(const DrawItem&, const DrawItem&)) {
+ItemSpan Run(ItemSpan items, bool (*belongs)(const DrawItem&, const DrawItem&)) {
     const DrawItem& first = *items.front();
     std::size_t count = 1;
     while (count < items.size() && items[count]->state == first.state && belongs(first, *items[count])) ++count;
@@ -56,7 +56,7 @@ bool DrawState::Matches(const DrawState& other) const {
         const Material &a = *material, &b = *other.material;
         const bool alike = a.shader == b.shader && a.texture == b.texture && a.tiling == b.tiling &&
                            a.blend == b.blend && a.Queue() == b.Queue() && a.WritesDepth() == b.WritesDepth() &&
-                           Reflective() == other.Reflective();
+                           a.depthTest == b.depthTest && Reflective() == other.Reflective();
         if (!alike) return false;
     }
     return std::ranges::equal(values, other.values, sameValues);
@@ -184,9 +184,10 @@ void SceneDraws::BatchTransparent() {
         return std::tuple{item->sortingOrder, item->queue, -item->depth, item};
     });
 
-    for (Items rest = transparent; !rest.empty();) {
-        const Items instances = Run(rest, SameGeometry);
-        const Items small = Run(rest, [](const DrawItem& a, const DrawItem& b) { return Mergeable(a) && Mergeable(b); });
+    for (ItemSpan rest = transparent; !rest.empty();) {
+        const ItemSpan instances = Run(rest, SameGeometry);
+        const ItemSpan small =
+            Run(rest, [](const DrawItem& a, const DrawItem& b) { return Mergeable(a) && Mergeable(b); });
         const bool merged = small.size() > instances.size();
         const DrawItem& first = *rest.front();
         transparentBatches.push_back({merged ? small : instances, first.flat ? nullptr : &states[first.state], merged});

@@ -110,7 +110,8 @@ void ScenePass::DrawBatches(std::span<const DrawBatch> batches, const View& view
             program.Set("uTiling", material.tiling);
             program.Set("uBlend", BlendFactors(material.blend));
             program.Set("uBackSide", state->mirrored ? 1.f : -1.f);
-            Device::Apply({material.blend != Blend::Opaque, true, material.WritesDepth(), CullOf(*state)});
+            Device::Apply(
+                {material.blend != Blend::Opaque, material.depthTest, material.WritesDepth(), CullOf(*state)});
         }
         geometry.Draw(batch);
     }

@@ -65,7 +65,7 @@ std::optional<Bounds> Frame(std::span<const DrawItem> casters, const View& view,
 
     Bounds seen = Bounds::Around(toSun * Vec4{view.viewpoint.position, 1}, {});
     for (const float depth : {0.f, Reach}) {
-        for (const Vec3 corner : CornersAt(view, depth)) seen.Include(toSun * Vec4{corner, 1});
+        for (const Vec3& corner : CornersAt(view, depth)) seen.Include(toSun * Vec4{corner, 1});
     }
     const Rect area = Rect::FromCorners(all.min, all.max).Intersection(Rect::FromCorners(seen.min, seen.max));
     if (area.Empty()) return {};
@@ -73,7 +73,8 @@ std::optional<Bounds> Frame(std::span<const DrawItem> casters, const View& view,
     // A frame narrower than the view would only make a lone caster's shadow hard.
     const Vec3 middle = glm::inverse(toSun) * Vec4{area.Center(), all.Center().z, 1};
     const auto corners = CornersAt(view, Clamp(view.Depth(middle), 0, Reach));
-    const float wanted = std::max(std::max(area.width, area.height) * (1 + 8 * Softness), Length(corners[1] - corners[0]));
+    const float wanted =
+        std::max(std::max(area.width, area.height) * (1 + 8 * Softness), Length(corners[1] - corners[0]));
     if (!std::isfinite(wanted)) return {};
     const float width = std::exp2(RoundUpTo(std::log2(wanted), 0.25f));
 
