@@ -4,11 +4,15 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include "engine/core/screen.h"
+#include "engine/core/utf.h"
 #include "engine/platform/input.h"
 #include "engine/platform/system_events.h"
 
@@ -83,6 +87,20 @@ WindowHandle OpenWindow(const char* title, int width, int height) {
     return window;
 }
 
+/// The graphics driver never frees its globals. Were it unloaded with the window, every window would leak them, and a
+/// leak checker would report them with no name to tell them from ours.
+void KeepGraphicsDriverLoaded() {
+    std::vector<std::string> libraries;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &libraries);
+    for (const std::string& name : libraries) {
+        if (Contains(name, "_dri.so") || Contains(name, "libEGL")) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    }
+}
+
 /// Keeps frames from coming faster than the display shows them, as they would where its driver does not wait.
 class FramePacer {
 public:
@@ -106,6 +124,7 @@ struct Window::Native {
           window(OpenWindow(options.title.c_str(), options.width, options.height)),
           context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
         if (!context) Fail("The graphics driver has no OpenGL ES 3");
+        KeepGraphicsDriverLoaded();
     }
 
     void Measure() {
