@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -144,6 +145,13 @@ Image& Dress(Image& image, const Skin& skin);
 LudoText& Text(UiObject parent, std::string_view text, const Place& place, const TextLook& look);
 /// A label that is never translated: for what players have written.
 Label& PlainText(UiObject parent, std::string_view text, const Place& place, const TextLook& look);
+
+/// A TextLook or a KeyLook that shrinks to fit, down to half its size but not below 10.
+template <class Look>
+Look Shrinking(Look look) {
+    look.shrinkTo = std::max(10, look.size / 2);
+    return look;
+}
 
 /// The shadow under the caption of a gold key, or of a dark one.
 constexpr TextEffect DropInk(bool gold) {
