@@ -32,7 +32,8 @@ void Device::Open() {
 
     GLint mostSamples = 0;
     glGetInternalformativ(GL_RENDERBUFFER, traits.sceneFormat, GL_SAMPLES, 1, &mostSamples);
-    traits.samples = std::min(mostSamples, WantedSamples);
+    // In software, multisampling more than doubles the cost of a frame; the edge filter adds a fifth.
+    traits.samples = traits.software ? 0 : std::min(mostSamples, WantedSamples);
 
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);

@@ -15,6 +15,7 @@ struct DeviceTraits {
     bool software = false;
     /// Float wherever that can be drawn on.
     GLenum sceneFormat = GL_RGBA16F;
+    /// 0 where edges are smoothed by a filter afterwards.
     int samples = 0;
     int maxTextureSize = 2048;
 };

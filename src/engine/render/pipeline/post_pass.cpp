@@ -1,5 +1,7 @@
 #include "engine/render/pipeline/post_pass.h"
 
+#include <fmt/format.h>
+
 #include "engine/render/color_space.h"
 #include "engine/render/pipeline/glsl.h"
 
@@ -12,7 +14,7 @@ constexpr float NoShoulder = 1e4f;
 
 constexpr std::string_view FourTaps = R"(
 in vec2 vUv;
-uniform mediump sampler2D uSource;
+uniform sampler2D uSource;
 uniform vec2 uStep;
 out vec4 oColor;
 
@@ -46,14 +48,73 @@ void main() {
 }
 )";
 
-constexpr std::string_view Final = R"(
+constexpr std::string_view FinalInputs = R"(
 in vec2 vUv;
-uniform mediump sampler2D uScene, uBloom;
-uniform vec2 uOrigin;
+uniform sampler2D uScene, uBloom;
+uniform vec2 uOrigin, uSize;
 uniform vec3 uBloomColor;
 uniform float uShoulder;
 out vec4 oColor;
+)";
 
+constexpr std::string_view ReadPlain = R"(
+vec3 Scene(vec2 pixel) {
+    return texelFetch(uScene, ivec2(pixel), 0).rgb;
+}
+)";
+
+/// Finds the step of a jagged edge that a pixel lies on, and mixes in as much of the pixel across the edge as the true
+/// line would cover. It compares colours, not brightness: neighbouring cells differ in hue alone.
+constexpr std::string_view ReadSmoothed = R"(
+vec3 Fetch(vec2 pixel) {
+    return texelFetch(uScene, ivec2(clamp(pixel, vec2(0.0), uSize - 0.5)), 0).rgb;
+}
+
+float Contrast(vec3 difference) {
+    difference = abs(difference);
+    return max(difference.r, max(difference.g, difference.b));
+}
+
+vec3 Scene(vec2 pixel) {
+    vec3 light = Fetch(pixel), here = min(light, 1.0);
+    vec3 north = min(Fetch(pixel + vec2(0, 1)), 1.0), south = min(Fetch(pixel - vec2(0, 1)), 1.0);
+    vec3 east = min(Fetch(pixel + vec2(1, 0)), 1.0), west = min(Fetch(pixel - vec2(1, 0)), 1.0);
+    vec3 rising = min(Fetch(pixel + vec2(1, 1)), 1.0) - min(Fetch(pixel - vec2(1, 1)), 1.0);
+    vec3 falling = min(Fetch(pixel + vec2(-1, 1)), 1.0) - min(Fetch(pixel - vec2(-1, 1)), 1.0);
+
+    // The slope says which way a border runs; the curvature does so for a thin line, which has no slope at its middle.
+    bool level = Contrast(2.0 * (north - south) + rising + falling) + Contrast(north + south - 2.0 * here) >=
+                 Contrast(2.0 * (east - west) + rising - falling) + Contrast(east + west - 2.0 * here);
+    vec3 ahead = (level ? north : east) - here, behind = (level ? south : west) - here;
+    bool forwards = Contrast(ahead) >= Contrast(behind);
+    vec3 change = forwards ? ahead : behind;
+    bool edge = Contrast(change) > 0.012 + 0.1 * Contrast(here);
+
+    // Walk both ways between the two rows until their mean stops being halfway between the two colours.
+    vec2 along = (level ? vec2(1, 0) : vec2(0, 1)) / uSize;
+    vec2 between = (pixel + (level ? vec2(0, 1) : vec2(1, 0)) * (forwards ? 0.5 : -0.5)) / uSize;
+    vec3 middle = here + change * 0.5, gauge = change / max(dot(change, change), 1e-8);
+    vec2 found = vec2(edge ? 0.0 : 1.0), reach = vec2(0.0);
+    float steps = 0.0;
+    do {
+        steps += 1.0 + floor(steps * 0.34);
+        vec2 lean = vec2(dot(min(textureLod(uScene, between - along * steps, 0.0).rgb, 1.0) - middle, gauge),
+                         dot(min(textureLod(uScene, between + along * steps, 0.0).rgb, 1.0) - middle, gauge));
+        bvec2 open = lessThan(abs(found), vec2(0.25));
+        found = mix(found, lean, open);
+        reach = mix(reach, vec2(steps - 0.5), open);
+    } while (min(abs(found.x), abs(found.y)) < 0.25 && steps < 16.0);
+
+    bool stepsIntoOurRow = (reach.x < reach.y ? found.x : found.y) > 0.0;
+    float share = stepsIntoOurRow ? 0.5 - min(reach.x, reach.y) / max(reach.x + reach.y, 1.0) : 0.0;
+    // Corners and specks have no run to measure.
+    float alone = min(Contrast(north + south + east + west - 4.0 * here) / (4.0 * Contrast(change) + 1e-4), 1.0);
+    share = max(share, min(alone * alone, 0.4));
+    return edge ? mix(light / max(Contrast(light) * 0.8, 1.0), here + change, share) : light;
+}
+)";
+
+constexpr std::string_view Final = R"(
 // All channels are scaled alike, so a bright red stays red; only what is far too bright turns white.
 vec3 RollOff(vec3 light) {
     float peak = max(max(light.r, light.g), max(light.b, 1e-4));
@@ -64,7 +125,7 @@ vec3 RollOff(vec3 light) {
 }
 
 void main() {
-    vec3 light = texelFetch(uScene, ivec2(gl_FragCoord.xy - uOrigin), 0).rgb + texture(uBloom, vUv).rgb * uBloomColor;
+    vec3 light = Scene(gl_FragCoord.xy - uOrigin) + texture(uBloom, vUv).rgb * uBloomColor;
     // Noise of less than one step hides the bands in dark gradients and leaves exact colours alone.
     float noise = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))) - 0.5;
     oColor = vec4(ToSrgb(RollOff(light)) + noise * (0.75 / 255.0), 1.0);
@@ -82,8 +143,7 @@ void DrawStep(const Program& program, const PassTarget& from, const PassTarget& 
 
 PostPass::PostPass()
     : shrink("bloom down", Glsl::FullScreen, std::string{FourTaps}.append(Shrink)),
-      grow("bloom up", Glsl::FullScreen, std::string{FourTaps}.append(Grow)),
-      finish("tone", Glsl::FullScreen, std::string{Glsl::Colors}.append(Final)) {}
+      grow("bloom up", Glsl::FullScreen, std::string{FourTaps}.append(Grow)) {}
 
 void PostPass::SpreadBloom(const SceneBuffer& buffer, const Bloom& bloom) const {
     const std::vector<PassTarget>& levels = buffer.BloomLevels();
@@ -100,9 +160,16 @@ void PostPass::SpreadBloom(const SceneBuffer& buffer, const Bloom& bloom) const 
     for (std::size_t i = levels.size() - 1; i > 0; --i) DrawStep(grow, levels[i], levels[i - 1], 0.6f);
 }
 
-void PostPass::Finish(const SceneBuffer& buffer, const Bloom* bloom, bool rollOff, Rect area) const {
+void PostPass::Finish(const SceneBuffer& buffer, const Bloom* bloom, bool rollOff, Rect area) {
     // An intensity of a third is meant to read as a clear, gentle glow.
     constexpr float BloomGain = 2.5f;
+
+    std::optional<Program>& program = finishers[buffer.NeedsEdgeFilter()];
+    if (!program) {
+        const std::string_view read = buffer.NeedsEdgeFilter() ? ReadSmoothed : ReadPlain;
+        program.emplace("tone", Glsl::FullScreen, fmt::format("{}{}{}{}", Glsl::Colors, FinalInputs, read, Final));
+    }
+    const Program& finish = *program;
 
     Device::Apply({});
     Device::SetViewport(area);
@@ -111,6 +178,7 @@ void PostPass::Finish(const SceneBuffer& buffer, const Bloom* bloom, bool rollOf
     finish.Use();
     finish.SetSampler("uBloom", 1);
     finish.Set("uOrigin", area.Min());
+    finish.Set("uSize", area.Size());
     finish.Set("uBloomColor", bloom ? ToLinear(bloom->tint) * bloom->intensity * BloomGain : Vec3{});
     finish.Set("uShoulder", rollOff ? Shoulder : NoShoulder);
     Device::DrawFullScreen();

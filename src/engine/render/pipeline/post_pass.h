@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/render/environment.h"
 #include "engine/render/pipeline/program.h"
 #include "engine/render/pipeline/scene_buffer.h"
@@ -14,12 +17,13 @@ public:
     /// Spreads the bright parts of the buffer's picture over its bloom levels.
     void SpreadBloom(const SceneBuffer& buffer, const Bloom& bloom) const;
     /// Draws the picture, with the bloom that was spread if there is one, on `area` of the framebuffer that is bound.
-    void Finish(const SceneBuffer& buffer, const Bloom* bloom, bool rollOff, Rect area) const;
+    void Finish(const SceneBuffer& buffer, const Bloom* bloom, bool rollOff, Rect area);
 
 private:
     Program shrink;
     Program grow;
-    Program finish;
+    /// Without and with the edge filter; each is compiled when first needed.
+    std::array<std::optional<Program>, 2> finishers;
 };
 
 }  // namespace ludo

@@ -10,15 +10,22 @@
 namespace ludo {
 namespace {
 
-constexpr std::string_view Preamble = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+/// A software rasteriser converts to and from lower precisions, at a third of a shader's cost.
+constexpr std::string_view Preamble = R"(#version 300 es
+precision highp float;
+precision highp int;
+precision highp sampler2D;
+precision highp sampler2DShadow;
+precision highp samplerCube;
+)";
 
 using Message = std::array<char, 1024>;
 
 }  // namespace
 
 Program::Program(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource) {
-    valid = Attach(name, GL_VERTEX_SHADER, vertexSource) && Attach(name, GL_FRAGMENT_SHADER, fragmentSource) &&
-            Link(name);
+    valid =
+        Attach(name, GL_VERTEX_SHADER, vertexSource) && Attach(name, GL_FRAGMENT_SHADER, fragmentSource) && Link(name);
     if (valid) ListUniforms();
 }
 

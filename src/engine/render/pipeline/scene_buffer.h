@@ -13,6 +13,9 @@ public:
 
     bool Fits(Vec2i size, bool antialiased) const { return picture.Size() == size && antialiased == smooth; }
 
+    /// It is meant to be antialiased, but has no samples for that.
+    bool NeedsEdgeFilter() const { return smooth && !multisampled; }
+
     void DrawOn() const;
     /// Makes what has been drawn readable as Picture.
     void Resolve() const;

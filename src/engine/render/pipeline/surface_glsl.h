@@ -90,12 +90,13 @@ in vec3 vPosition, vNormal, vLocalPosition, vLocalNormal, vShadow;
 in vec2 vUv;
 in vec4 vColor;
 flat in vec4 vEmission, vFinish, vLights;
-uniform highp sampler2DShadow uShadowMap;
-uniform mediump samplerCube uProbe;
+uniform sampler2DShadow uShadowMap;
+uniform samplerCube uProbe;
 uniform vec2 uBlend;
 uniform float uBackSide;
 
-float SunVisibility() {
+// How much of the sun is taken away.
+float Shadow() {
     float lit = 0.0;
     for (int i = 0; i < SHADOW_TAPS; ++i) {
 #if SHADOW_TAPS == 4
@@ -106,7 +107,7 @@ float SunVisibility() {
 #endif
         lit += texture(uShadowMap, vShadow + vec3(offset * uScene.shadow.z, 0.0));
     }
-    return 1.0 - (1.0 - lit / float(SHADOW_TAPS)) * uScene.shadow.w * vEmission.w;
+    return (1.0 - lit / float(SHADOW_TAPS)) * uScene.shadow.w * vEmission.w;
 }
 
 // A microfacet highlight, with its shadowing and Fresnel terms folded into one.
@@ -148,7 +149,7 @@ vec3 Surroundings(Surface s) {
 
     // The bright air round the sun gives metal a warm sheen where it would otherwise mirror only a dim sky.
     float sunward = dot(ray, uScene.sunDirection.xyz) * 0.5 + 0.5;
-    light += uScene.sunColor.rgb * (0.75 * sunward * sunward);
+    light += uScene.sunColor.rgb * (sunward * sunward * (0.1 + 0.8 * s.metallic));
 #ifdef REFLECTIVE
     vec3 inside = s.position - uScene.probeCenter.xyz;
     vec3 walls = (uScene.probeExtents.xyz - inside * sign(ray)) / max(abs(ray), 1e-4);
@@ -164,7 +165,8 @@ vec3 Lighting(Surface s) {
     vec3 diffuse = s.color * (0.96 * (1.0 - s.metallic));
     vec3 specular = mix(vec3(0.04), s.color, s.metallic);
 
-    vec3 sun = uScene.sunColor.rgb * (max(dot(s.normal, uScene.sunDirection.xyz), 0.0) * SunVisibility());
+    float sunward = max(dot(s.normal, uScene.sunDirection.xyz), 0.0), shadow = Shadow();
+    vec3 sun = uScene.sunColor.rgb * (sunward * (1.0 - shadow));
     vec3 fill = uScene.fillColor.rgb * max(dot(s.normal, uScene.fillDirection.xyz), 0.0);
     vec3 ambient = Gradient(uScene.ambient[0].rgb, uScene.ambient[1].rgb, uScene.ambient[2].rgb, s.normal.y);
     vec3 lamps = PointLights(s);
@@ -175,7 +177,10 @@ vec3 Lighting(Surface s) {
     edge *= edge;
     vec3 mirror = mix(specular, vec3(min(s.smoothness + s.metallic, 1.0)), edge * edge);
 
-    return diffuse * (sun + fill + ambient + lamps) + specular * (highlights + lamps) + mirror * Surroundings(s);
+    // What hides the sun hides some of the sky too; without this, a bright ambient washes shadows out.
+    float open = 1.0 - shadow * sunward;
+    return diffuse * (sun + lamps) + specular * (highlights + lamps) +
+           (diffuse * (fill + ambient) + mirror * Surroundings(s)) * open;
 }
 
 void main() {
