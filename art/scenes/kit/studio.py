@@ -1,11 +1,12 @@
 """Photographs shapes with Cycles, against nothing, in the game's warm key light and cool moonlight."""
+import itertools
 import tempfile
 from pathlib import Path
 
 import bpy
 import numpy as np
 from mathutils import Matrix, Vector
-from PIL import Image
+from PIL import Image, ImageFilter
 
 from models.kit import export
 from models.kit.shapes import rgb, rotation
@@ -117,3 +118,14 @@ def photograph(shape, view, size, lighting=PORTRAIT, samples=40, lamps=()):
         scene.render.filepath = str(Path(folder) / "picture.png")
         bpy.ops.render.render(write_still=True)
         return Image.open(scene.render.filepath).convert("RGBA")
+
+
+def smoothed(picture, tolerance=7.0, reach=3):
+    """Evens out the grain that lamps leave in a render, by averaging only between pixels of like surroundings."""
+    pixels = np.array(picture, np.float32)
+    guide = np.array(picture.filter(ImageFilter.GaussianBlur(0.9)), np.float32)
+    total, weights = 0, 0
+    for shift in itertools.product(range(-reach, reach + 1), repeat=2):
+        weight = np.exp(-((np.roll(guide, shift, (0, 1)) - guide) ** 2).mean(2, keepdims=True) / tolerance ** 2)
+        total, weights = total + np.roll(pixels, shift, (0, 1)) * weight, weights + weight
+    return Image.fromarray((total / weights).round().astype(np.uint8))
