@@ -38,7 +38,6 @@ public:
     ButtonTints tints;
 
 private:
-    void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
 

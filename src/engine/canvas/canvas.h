@@ -44,8 +44,6 @@ private:
     friend class Ui;
 
     void Wake() override;
-    void OnDestroy() override;
-    void OnObjectChanged(ObjectChange change) override;
     void FollowScreen();
 
     CanvasOptions options;

@@ -11,7 +11,8 @@ struct PaintContext {
     DrawList& list;
     const Mat4& toList;  ///< From the drawable's own space.
     Color color;         ///< Its colour, with a button's tint and the groups' opacity.
-    bool onScreen;       ///< The list's units are pixels; otherwise it is shown in the world.
+    /// On a world canvas, about how many pixels a unit of the list covers. Otherwise those units are pixels.
+    std::optional<float> worldDensity;
 };
 
 /// A widget that shows something. An object has at most one; disabling it hides only itself, not the children.
@@ -26,7 +27,10 @@ public:
 
     /// Anywhere in its rectangle, however transparent it is. Images do at first, labels do not.
     bool TakesTaps() const { return takesTaps; }
-    Drawable& SetTakesTaps(bool takes);
+    Drawable& SetTakesTaps(bool takes) {
+        takesTaps = takes;
+        return *this;
+    }
 
     /// Multiplies the colour; a Button sets it.
     Color Tint() const { return tint; }
@@ -36,6 +40,8 @@ public:
     virtual float PreferredWidth() const { return 0; }
     virtual float PreferredHeight() const { return 0; }
 
+    /// It paints nothing outside this, in its own space.
+    virtual Rect Extent() const { return Area().Local(); }
     virtual void Paint(const PaintContext& context) const = 0;
 
 protected:

@@ -12,14 +12,6 @@ namespace ludo {
 struct ShapedText;
 struct TextLayout;
 
-/// A copy of a label's glyphs behind it.
-struct TextEffect {
-    Color color;
-    Vec2 offset;  ///< In units, y up.
-
-    friend bool operator==(const TextEffect&, const TextEffect&) = default;
-};
-
 /// Text in a rectangle: at first white, upper left, wrapping and truncated. A setter that changes nothing costs
 /// nothing, and the text is shaped and laid out only when somebody needs the result.
 class Label : public DrawableOf<Label> {
@@ -85,6 +77,7 @@ public:
     /// No installed font has one of its characters.
     bool HasMissingGlyph() const;
 
+    Rect Extent() const override;
     void Paint(const PaintContext& context) const override;
 
 private:
@@ -97,8 +90,8 @@ private:
     Label& Reformat(T TextFormat::* field, T value);
     void Reshape();
 
-    /// Makes this the one line of a field, moved sideways by `shift` and cut at the rectangle's sides.
-    void ShowTyped(std::string_view typed, float shift);
+    /// Makes this the one line of a field, moved sideways by `fieldShift` and cut at the rectangle's sides.
+    void ShowTyped(std::string_view typed);
     const ShapedText& Shaped() const;
     const TextLayout& Layout() const;
 

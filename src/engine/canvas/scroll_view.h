@@ -54,7 +54,7 @@ private:
     void OnWheel(Vec2 notches) override;
 
     void SetOffset(float offset);
-    float Overshoot(float offset) const;
+    float Overshoot(float offset) const { return offset - Clamp(offset, 0, Range()); }
     void KeepInRange();
 
     Ref<UiRect> content;

@@ -59,7 +59,6 @@ private:
 
     void Wake() override;
     void OnDisable() override;
-    void OnResized() override;
 
     void OnPointerDown(const UiPointer& pointer) override;
     bool OnDragBegin(const UiPointer& pointer) override;
@@ -70,7 +69,9 @@ private:
     void Press(const Keystroke& stroke);
     void Edit(const Keystroke& stroke);
     int PositionAt(Vec2 pixel) const;
-    void Show();
+    void ShowText();
+    /// After the layouts: scrolls the line to the caret, and places the caret and the selection.
+    void PlaceMarks();
 
     Ref<Label> textLabel;
     Ref<Label> placeholderLabel;
@@ -79,7 +80,7 @@ private:
     std::optional<char32_t> secretMask;
     std::optional<Color> caretColor;
     Color selectionColor{0.66f, 0.81f, 1, 0.45f};
-    float shift = 0;
+    std::u32string composing;
     double caretMovedAt = 0;
     std::optional<double> lastPressAt;
     bool interactable = true;

@@ -99,6 +99,13 @@ public:
     /// The nearest canvas at or above it.
     Canvas* FindCanvas() const;
 
+    /// The `T` of its object, unless that is disabled.
+    template <class T>
+    T* GetEnabled() const {
+        T* found = Owner().Get<T>();
+        return found && found->Enabled() ? found : nullptr;
+    }
+
     /// From its own space to screen pixels; on a world canvas, to that canvas's units.
     Mat4 LocalToScreen() const;
     Vec2 PointToScreen(Vec2 point) const { return LocalToScreen() * Vec4{point, 0, 1}; }
@@ -129,12 +136,13 @@ private:
 
     void FindParent();
     Rect AnchorSpan() const;
+    Vec2 AnchorPoint() const;
     void Refresh();
 
     Placing placing;
     Rect local;
     Ref<UiRect> parent;
-    /// Set on the rectangle of an overlay canvas, which the screen places: its pixels a unit.
+    /// On the rectangle of an overlay canvas: its pixels a unit, for as long as it has no parent and covers the screen.
     std::optional<float> screenScale;
     bool movingObject = false;
     bool awaitsLayout = false;

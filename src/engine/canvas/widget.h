@@ -8,6 +8,8 @@ namespace ludo {
 /// A subclass that overrides Wake, OnEnable or OnDisable calls the base's too.
 class Widget : public Component {
 public:
+    ~Widget() override;
+
     UiRect& Area() const;
 
     /// Activates or deactivates its object.

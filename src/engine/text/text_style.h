@@ -72,4 +72,12 @@ struct TextFormat {
     friend bool operator==(const TextFormat&, const TextFormat&) = default;
 };
 
+/// A copy of a text's glyphs behind it.
+struct TextEffect {
+    Color color;
+    Vec2 offset;  ///< In units, y up.
+
+    friend bool operator==(const TextEffect&, const TextEffect&) = default;
+};
+
 }  // namespace ludo
