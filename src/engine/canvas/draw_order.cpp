@@ -52,7 +52,7 @@ void Visit(const UiRect& rect, Surroundings in, std::vector<PlacedDrawable>& int
     if (!Enter(rect, in)) return;
     if (auto* drawable = rect.GetEnabled<Drawable>()) {
         const auto* mask = rect.GetEnabled<ShapeMask>();
-        into.push_back({drawable, in, mask && !mask->ShowsImage()});
+        into.push_back({drawable, in, into.size(), mask && !mask->ShowsImage()});
     }
     ApplyMasks(rect, in);
     for (const Object* child : rect.Owner().Children()) {
@@ -61,8 +61,8 @@ void Visit(const UiRect& rect, Surroundings in, std::vector<PlacedDrawable>& int
 }
 
 void SortByCanvasOrder(std::vector<PlacedDrawable>& items) {
-    const auto order = [](const PlacedDrawable& each) { return each.in.order; };
-    if (!std::ranges::is_sorted(items, {}, order)) std::ranges::stable_sort(items, {}, order);
+    const auto key = [](const PlacedDrawable& each) { return std::pair{each.in.order, each.sequence}; };
+    if (!std::ranges::is_sorted(items, {}, key)) std::ranges::sort(items, {}, key);
 }
 
 }  // namespace
@@ -101,7 +101,8 @@ std::optional<Surroundings> DrawOrder::Of(const UiRect& rect) {
     std::optional<Surroundings> in;
     if (const UiRect* parent = rect.Parent()) {
         if ((in = Of(*parent))) ApplyMasks(*parent, *in);
-    } else if (const auto* canvas = rect.Owner().Get<Canvas>(); canvas && canvas->ActiveAndEnabled() && !canvas->InWorld()) {
+    } else if (const auto* canvas = rect.Owner().Get<Canvas>();
+               canvas && canvas->ActiveAndEnabled() && !canvas->InWorld()) {
         in = AtRoot(*canvas);
     }
     return in && Enter(rect, *in) ? in : std::nullopt;

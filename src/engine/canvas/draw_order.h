@@ -29,7 +29,8 @@ struct Surroundings {
 struct PlacedDrawable {
     Drawable* drawable = nullptr;
     Surroundings in;
-    bool onlyMasks = false;  ///< It gives a mask its shape, and is not shown itself.
+    std::size_t sequence = 0;  ///< Its place in the trees, which decides between equal orders.
+    bool onlyMasks = false;    ///< It gives a mask its shape, and is not shown itself.
 };
 
 /// The canvases' trees as flat lists, back to front: what drawing and taps go by.

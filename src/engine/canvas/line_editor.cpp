@@ -1,5 +1,6 @@
 #include "engine/canvas/line_editor.h"
 
+#include "engine/core/math.h"
 #include "engine/core/utf.h"
 #include "engine/text/segments.h"
 
@@ -7,7 +8,8 @@ namespace ludo {
 namespace {
 
 int UnitsOf(std::u32string_view text) {
-    return static_cast<int>(std::ssize(text) + std::ranges::count_if(text, [](char32_t each) { return each > 0xFFFF; }));
+    return static_cast<int>(std::ssize(text) +
+                            std::ranges::count_if(text, [](char32_t each) { return each > 0xFFFF; }));
 }
 
 /// What of `typed` a line may hold.
@@ -82,7 +84,8 @@ int LineEditor::Neighbour(int direction, Step step) const {
     const int end = direction < 0 ? 0 : static_cast<int>(text.size());
     if (step == Step::Line || caret == end) return end;
 
-    const std::vector<bool> boundaries = FindBoundaries(text, step == Step::Word ? Boundary::Word : Boundary::Character);
+    const std::vector<bool> boundaries =
+        FindBoundaries(text, step == Step::Word ? Boundary::Word : Boundary::Character);
     int position = caret;
     const auto spaceAhead = [&] { return Utf::IsSpace(text[direction < 0 ? position - 1 : position]); };
     while (step == Step::Word && position != end && spaceAhead()) position += direction;

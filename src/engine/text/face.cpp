@@ -1,6 +1,6 @@
 #include "engine/text/face.h"
 
-#include <algorithm>
+#include <utility>
 
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>

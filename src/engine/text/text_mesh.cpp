@@ -1,5 +1,7 @@
 #include "engine/text/text_mesh.h"
 
+#include <utility>
+
 #include "engine/core/clock.h"
 #include "engine/text/glyph_atlas.h"
 
@@ -28,7 +30,11 @@ class TextMesh::Builder {
 public:
     Builder(TextMesh& target, const ShapedText& shaped, const TextLayout& textLayout, const TextLook& textLook,
             bool growing)
-        : mesh(target), text(shaped), layout(textLayout), look(textLook), fontSize(static_cast<float>(layout.fontSize)) {
+        : mesh(target),
+          text(shaped),
+          layout(textLayout),
+          look(textLook),
+          fontSize(static_cast<float>(layout.fontSize)) {
         const float realSize = fontSize * PixelsPerUnit(look);
         onGrid = !growing && realSize <= GlyphAtlas::LargestSize && IsUprightOnScreen(look);
         if (onGrid) {
@@ -44,7 +50,7 @@ public:
     void Build() {
         if (look.shadow) AddCopy(*look.shadow, {1, 1});
         if (look.outline) {
-            for (const Vec2 side : {Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{-1, -1}}) AddCopy(*look.outline, side);
+            for (const Vec2& side : {Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{-1, -1}}) AddCopy(*look.outline, side);
         }
         AddGlyphs({}, std::nullopt);
     }
@@ -53,7 +59,8 @@ private:
     void AddCopy(const TextEffect& effect, Vec2 side) {
         Vec2 offset = effect.offset * side;
         // Whole pixels, and at least one: the copies then use the same pictures and lie evenly round the text.
-        if (onGrid) offset = glm::sign(offset) * glm::max(glm::round(glm::abs(offset) / unitsPerPixel), 1.f) * unitsPerPixel;
+        if (onGrid)
+            offset = glm::sign(offset) * glm::max(glm::round(glm::abs(offset) / unitsPerPixel), 1.f) * unitsPerPixel;
         AddGlyphs(offset, effect.color);
     }
 
@@ -64,7 +71,8 @@ private:
                 Color color = override.value_or(cluster.color ? cluster.color->ToColor() : look.color.WithAlpha(1));
                 color.a *= look.color.a;
                 for (const ShapedText::Glyph& glyph : text.GlyphsOf(cluster)) {
-                    AddGlyph(glyph, Vec2{placed.x, line.baseline} + glyph.offset * fontSize, offset, Color32::From(color));
+                    AddGlyph(glyph, Vec2{placed.x, line.baseline} + glyph.offset * fontSize, offset,
+                             Color32::From(color));
                 }
             }
         }
@@ -94,7 +102,8 @@ private:
         if (mesh.runs.empty() || mesh.runs.back().page != entry.page) {
             mesh.runs.push_back({entry.page, mesh.corners.size()});
         }
-        for (const Vec2 corner : {Vec2{left, box.y}, Vec2{left, box.Top()}, Vec2{right, box.Top()}, Vec2{right, box.y}}) {
+        for (const Vec2& corner :
+             {Vec2{left, box.y}, Vec2{left, box.Top()}, Vec2{right, box.Top()}, Vec2{right, box.y}}) {
             const Vec2 uv = entry.uv.Min() + (corner - box.Min()) / box.Size() * entry.uv.Size();
             mesh.corners.push_back({look.toList * Vec4{corner, 0, 1}, uv, color});
             ++mesh.runs.back().count;
