@@ -28,8 +28,9 @@ def die(color=GOLD, finish="Gold"):
 
 def main():
     export.new_scene()
-    export.material("Gold", roughness=0.28, metallic=0.45)
-    export.add("GoldenDie", die())
+    # Mostly not metal: true gold would mirror the night sky and look dark.
+    export.material("Gold", roughness=0.28, metallic=0.15)
+    export.add("GoldenDie", die("#ffd04a"))
     export.write("DuviduZazud/Gold/GoldenDie")
 
 

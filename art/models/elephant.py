@@ -68,7 +68,7 @@ def _body():
     return legs + barrel + tail + saddle + bell
 
 
-def elephant(look=0, nod=-14):
+def elephant(look=0, nod=-20):
     return _body() + head().turn(nod, 0, look).at(*FACE)
 
 

@@ -66,7 +66,7 @@ def _yard(color):
     lawn = slab(lawn_outline, YARD_FLOOR - FLOOR - 0.02).at(z=FLOOR).slot(color)
     kerb = moulding(lawn_outline, [(-0.02, FLOOR), (-0.02, 0.64), (0.02, 0.68), (0.06, 0.64), (0.08, 0.52)]).slot("Gold")
     carpet_outline = rounded(3.2, 2.95, 0.68, 5) + (3.13, 2.8)
-    carpet = slab(carpet_outline, 0.02).at(z=YARD_FLOOR - 0.02).slot("Night") + _bead(carpet_outline, 0.53, 0.06, 0.05).slot("Gold")
+    carpet = slab(carpet_outline, 0.02).at(z=YARD_FLOOR - 0.02).slot("Night") + _bead(inset(carpet_outline, -0.025), 0.53, 0.08, 0.05).slot("Gold")
     cup = lathe([(0.64, YARD_FLOOR), (0.585, 0.66), (0.52, 0.66), (0.52, YARD_FLOOR)], 24, 0).slot("Bronze")
     cups = join(cup.at(x, y) for x, y in DOCKS) + star(0.24, 0.05, 4, 0.35).at(3.13, 2.72, YARD_FLOOR).slot("Sun")
 

@@ -133,7 +133,7 @@ class Pilot:
     head: Callable
     tail: Callable = Shape
 
-    def bust(self, look=0, nod=-14, tilt=0, wave=False):
+    def bust(self, look=0, nod=-24, tilt=0, wave=False):
         """The animal as it sits in the cockpit. It looks up a little, because players see it from above."""
         jacket = dome(0.28, 0.26, 0.26, 8).at(0, 0, 0.86).paint("#8a4d28", "Cloth")
         scarf = torus(0.24, 0.075, 10, 5).at(0, -0.02, 1.02)

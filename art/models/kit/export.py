@@ -32,6 +32,12 @@ def link(name, mesh=None, parent=None):
     return made
 
 
+def _set_colors(mesh, domain, colors):
+    layer = mesh.color_attributes.new("Color", "FLOAT_COLOR", domain)
+    layer.data.foreach_set("color", np.column_stack([colors, np.ones(len(colors))]).ravel())
+    mesh.color_attributes.active_color_index = mesh.color_attributes.render_color_index = 0
+
+
 def add(name, shape, material_of=None, parent=None):
     """One object with a material a slot, in order of first use. `material_of` makes a slot's material."""
     pieces = shape.pieces
@@ -45,10 +51,7 @@ def add(name, shape, material_of=None, parent=None):
         mesh.materials.append(bpy.data.materials.get(slot) or (material_of or material)(slot))
     mesh.polygons.foreach_set("material_index", [slots.index(piece.slot) for piece in pieces for _ in piece.faces])
     if pieces[0].colors is not None:
-        colors = np.concatenate([piece.colors for piece in pieces])
-        layer = mesh.color_attributes.new("Color", "FLOAT_COLOR", "CORNER")
-        layer.data.foreach_set("color", np.column_stack([colors, np.ones(len(colors))]).ravel())
-        mesh.color_attributes.active_color_index = mesh.color_attributes.render_color_index = 0
+        _set_colors(mesh, "CORNER", np.concatenate([piece.colors for piece in pieces]))
 
     mesh.polygons.foreach_set("use_smooth", [True] * len(faces))
     mesh.use_auto_smooth, mesh.auto_smooth_angle = True, CREASE
@@ -63,8 +66,31 @@ def asset_path(name):
     return path
 
 
+def _color_by_vertex(thing):
+    """Blender 3.4's exporter scrambles colours kept by corner, so split the vertices where the colour changes."""
+    old = thing.evaluated_get(bpy.context.evaluated_depsgraph_get()).to_mesh()
+    old.calc_normals_split()
+    colors, split = old.color_attributes["Color"].data, {}
+    corners = [split.setdefault((loop.vertex_index, tuple(colors[loop.index].color)), len(split)) for loop in old.loops]
+
+    mesh = bpy.data.meshes.new(thing.name)
+    mesh.from_pydata([old.vertices[i].co for i, _ in split], [], [[corners[i] for i in face.loop_indices] for face in old.polygons])
+    for made in thing.data.materials:
+        mesh.materials.append(made)
+    for face, source in zip(mesh.polygons, old.polygons):
+        face.material_index, face.use_smooth = source.material_index, True
+    _set_colors(mesh, "POINT", [color[:3] for _, color in split])
+    mesh.use_auto_smooth = True
+    mesh.normals_split_custom_set([tuple(loop.normal) for loop in old.loops])
+    thing.modifiers.clear()
+    thing.data = mesh
+
+
 def write(resource):
     """Writes the whole scene as the model of that resource name."""
+    for thing in bpy.context.scene.objects:
+        if thing.data and thing.data.color_attributes:
+            _color_by_vertex(thing)
     bpy.ops.export_scene.gltf(filepath=str(asset_path(resource + ".glb")), export_apply=True, export_animations=False)
     meshes = [thing.data for thing in bpy.context.scene.objects if thing.data]
     print(f"{resource}: {sum(len(face.vertices) - 2 for mesh in meshes for face in mesh.polygons)} triangles")
