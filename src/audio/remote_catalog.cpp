@@ -1,0 +1,95 @@
+#include "audio/remote_catalog.h"
+
+#include <algorithm>
+
+#include "engine/core/component.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/utf.h"
+#include "engine/sound/sound_file.h"
+#include "session/api.h"
+
+namespace ludo {
+namespace {
+
+constexpr double PollSeconds = 4;
+
+bool IsWebAddress(const std::string& url) {
+    const std::optional<Url> parsed = Url::Parse(url);
+    return parsed && (parsed->scheme == "http" || parsed->scheme == "https");
+}
+
+SoundFileKind KindAt(const std::string& url) {
+    return Contains(ToLowerAscii(url), ".wav") ? SoundFileKind::Wav : SoundFileKind::Mpeg;
+}
+
+}  // namespace
+
+RemoteCatalog::~RemoteCatalog() {
+    for (const TaskHandle& poll : polls) poll.Stop();
+    downloads.Stop();
+}
+
+RemoteCatalog::Pass RemoteCatalog::Pump(Component& host) {
+    if (Clock::RealNow() >= pollAt) {
+        pollAt = Clock::RealNow() + PollSeconds;
+        std::erase_if(polls, [](const TaskHandle& poll) { return !poll.Running(); });
+        polls.push_back(host.Run(Poll()));
+    }
+    if (!downloads.Running() && Dirty()) downloads = host.Run(FetchChanged());
+    return std::exchange(endedPass, Pass::None);
+}
+
+void RemoteCatalog::Push(std::string_view text) {
+    const std::optional<Listing> listing = read(text);
+    if (!listing) return;
+
+    for (Entry& entry : entries) entry.want.clear();
+    for (const Row& row : *listing) {
+        const auto known = std::ranges::find(entries, row.id, &Entry::id);
+        Entry& entry = known != entries.end() ? *known : entries.emplace_back(Entry{.id = row.id});
+        const bool allowed = row.url.empty() || IsWebAddress(row.url);
+        if (!allowed) Report(entry, row.url, "not an http or https address");
+        entry.want = allowed ? row.url : entry.have;
+    }
+}
+
+Clip RemoteCatalog::RemoteClip(std::string_view id) const {
+    const auto entry = std::ranges::find(entries, id, &Entry::id);
+    return entry != entries.end() ? entry->clip : nullptr;
+}
+
+bool RemoteCatalog::Dirty() const {
+    return std::ranges::any_of(entries, [](const Entry& entry) { return entry.want != entry.have; });
+}
+
+Task RemoteCatalog::Poll() {
+    const Reply reply = co_await Api::Get(path + std::to_string(FloorToInt(Clock::RealNow() * 10)), Api::Anonymous);
+    if (reply.ok) Push(reply.body);
+}
+
+Task RemoteCatalog::FetchChanged() {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].want != entries[i].have) co_await Take(i);
+    }
+    endedPass = Dirty() ? Pass::Incomplete : Pass::Complete;
+}
+
+Task RemoteCatalog::Take(std::size_t index) {
+    const std::string url = entries[index].want;
+    Clip clip;
+    if (!url.empty()) {
+        HttpResponse file = co_await Fetch({.url = url});
+        if (file.ok) clip = DecodeSound(entries[index].id, std::move(file.body), KindAt(url));
+        if (!clip) co_return Report(entries[index], url, file.ok ? "broken or too long" : file.error);
+        while (!clip->Prepare()) co_await NextFrame();
+    }
+    entries[index].clip = std::move(clip);
+    entries[index].have = url;
+}
+
+void RemoteCatalog::Report(Entry& entry, const std::string& url, std::string_view problem) {
+    if (std::exchange(entry.reported, url) != url) Log::Warn("[Ludo] The server's sound {:?}: {}", entry.id, problem);
+}
+
+}  // namespace ludo

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/task.h"
+#include "engine/sound/sound_clip.h"
+
+namespace ludo {
+
+class Component;
+
+/// Keeps in memory the sounds that one of the server's catalogs lists. A file that fails leaves the previous clip in
+/// place, and is tried again for as long as it is listed.
+class RemoteCatalog {
+public:
+    struct Row {
+        std::string id;
+        /// Empty: no sound.
+        std::string url;
+    };
+    using Listing = std::vector<Row>;
+    /// None when the text is not this catalog.
+    using Reader = std::optional<Listing> (*)(std::string_view text);
+
+    /// A pass of downloads that has just ended; a complete one leaves nothing to fetch.
+    enum class Pass { None, Incomplete, Complete };
+
+    /// The time is appended to `pollPath`, so that no cache answers a poll.
+    RemoteCatalog(std::string pollPath, Reader reader) : path(std::move(pollPath)), read(reader) {}
+    ~RemoteCatalog();
+    RemoteCatalog(const RemoteCatalog&) = delete;
+    RemoteCatalog& operator=(const RemoteCatalog&) = delete;
+
+    /// Every frame: starts on `host` the poll or the downloads that are due.
+    Pass Pump(Component& host);
+    /// Takes the catalog's text in place of the last; ids that it does not name lose their clips.
+    void Push(std::string_view text);
+
+    Clip RemoteClip(std::string_view id) const;
+
+private:
+    struct Entry {
+        std::string id;
+        std::string want;
+        /// The address that `clip` came from; empty without one.
+        std::string have;
+        Clip clip;
+        /// The last address that was warned about.
+        std::string reported;
+    };
+
+    bool Dirty() const;
+    Task Poll();
+    Task FetchChanged();
+    /// Downloads and decodes what an entry wants.
+    Task Take(std::size_t index);
+    static void Report(Entry& entry, const std::string& url, std::string_view problem);
+
+    std::string path;
+    Reader read;
+    /// Only ever grows, so that a pass can keep its place across a push.
+    std::vector<Entry> entries;
+    double pollAt = 0;
+    std::vector<TaskHandle> polls;
+    TaskHandle downloads;
+    Pass endedPass = Pass::None;
+};
+
+}  // namespace ludo

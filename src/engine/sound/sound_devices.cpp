@@ -1,0 +1,83 @@
+#include "engine/sound/sound_devices.h"
+
+#include <SDL.h>
+
+#include "engine/core/log.h"
+#include "engine/sound/mixer.h"
+
+namespace ludo {
+namespace {
+
+/// About 12 ms: a tap sounds at once.
+constexpr Uint16 BufferFrames = 512;
+
+enum class Direction { Output = 0, Input = 1 };
+
+/// Opens and starts the default device; 0 when that fails. SDL converts to and from whatever the hardware speaks.
+SDL_AudioDeviceID Open(Direction direction, SoundFormat format, SDL_AudioCallback callback) {
+    const SDL_AudioSpec wanted{.freq = format.rate,
+                               .format = AUDIO_F32SYS,
+                               .channels = static_cast<Uint8>(format.channels),
+                               .samples = BufferFrames,
+                               .callback = callback};
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, static_cast<int>(direction), &wanted, nullptr, 0);
+    if (device != 0) SDL_PauseAudioDevice(device, 0);
+    return device;
+}
+
+void FillOutput(void*, Uint8* buffer, int bytes) {
+    Mixer::Shared().Render({reinterpret_cast<float*>(buffer), bytes / sizeof(float)}, Mixer::Unready::StartLater);
+}
+
+class DeviceRecording final : public Recording {
+public:
+    DeviceRecording(SDL_AudioDeviceID opened, SoundFormat openedAs) : device(opened), format(openedAs) {}
+    ~DeviceRecording() override { SDL_CloseAudioDevice(device); }
+
+    SoundFormat Format() const override { return format; }
+
+    void ReadInto(std::vector<float>& samples) override {
+        const std::size_t held = samples.size();
+        const Uint32 waiting = SDL_GetQueuedAudioSize(device) / sizeof(float);
+        samples.resize(held + waiting);
+        const Uint32 bytes = SDL_DequeueAudio(device, samples.data() + held, waiting * sizeof(float));
+        samples.resize(held + bytes / sizeof(float));
+    }
+
+private:
+    SDL_AudioDeviceID device;
+    SoundFormat format;
+};
+
+class DeviceMicrophone final : public Microphone {
+public:
+    // A negative count means that the driver cannot list its devices; the default one may open all the same.
+    bool Connected() const override { return SDL_GetNumAudioDevices(static_cast<int>(Direction::Input)) != 0; }
+    RateRange Rates() const override { return {}; }
+
+    std::unique_ptr<Recording> Record(int rate) override {
+        const SoundFormat format{.rate = rate, .channels = 1};
+        const SDL_AudioDeviceID device = Open(Direction::Input, format, nullptr);
+        if (device != 0) return std::make_unique<DeviceRecording>(device, format);
+        Log::Warn("The microphone did not start: {}", SDL_GetError());
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+SoundDevices::SoundDevices() : started(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (started) output = Open(Direction::Output, Mixer::Output, FillOutput);
+    if (!HasOutput()) Log::Info("Playing without sound: {}", SDL_GetError());
+}
+
+SoundDevices::~SoundDevices() {
+    if (HasOutput()) SDL_CloseAudioDevice(output);
+    if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::unique_ptr<Microphone> SoundDevices::MakeMicrophone() const {
+    return started ? std::make_unique<DeviceMicrophone>() : nullptr;
+}
+
+}  // namespace ludo
