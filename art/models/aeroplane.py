@@ -19,8 +19,10 @@ def _lengthwise(shape):
 
 
 def _fuselage(color):
-    hull = lathe([(0.1, -0.95), (0.2, -0.74), (0.35, -0.42), (0.44, -0.08), (0.46, 0.2), (0.43, 0.46), (0.38, 0.66)], 16)
-    hull = _lengthwise(hull).paint(lambda p: mix(color, CREAM, p[:, 2] < -0.38 * np.hypot(p[:, 0], p[:, 2])), crisp=True)
+    hull = lathe([(0.1, -0.95), (0.2, -0.74), (0.35, -0.42), (0.44, -0.08), (0.46, 0.2), (0.43, 0.46),
+                  (0.38, 0.66)], 16)
+    hull = _lengthwise(hull).paint(lambda p: mix(color, CREAM, p[:, 2] < -0.38 * np.hypot(p[:, 0], p[:, 2])),
+                                   crisp=True)
     hull = hull.warp(lambda p: p + np.outer(np.maximum(p[:, 1], 0) ** 2, (0, 0, 0.11)))
     cowl = lathe([(0.385, 0.6), (0.385, 0.7), (0.34, 0.79), (0.26, 0.82), (0.22, 0.78)], 16).paint(CREAM)
     band = torus(0.395, 0.03, 16, 4).at(z=0.6).paint(GOLD, "Gold")

@@ -16,7 +16,8 @@ EDGE = 0.14
 def die(color=GOLD, finish="Gold"):
     arc = np.linspace(0, np.pi / 2, steps(5))
     top = [(EDGE * (1 - np.cos(a)), 0.5 - EDGE * (1 - np.sin(a))) for a in arc]
-    body = moulding(rounded(1, 1, EDGE + 0.01, 5), [(d, -z) for d, z in top[::-1]] + top, caps=True).paint(color, finish)
+    body = moulding(rounded(1, 1, EDGE + 0.01, 5), [(d, -z) for d, z in top[::-1]]
+                    + top, caps=True).paint(color, finish)
 
     def face(number):
         r = 0.15 if number == 1 else 0.098

@@ -5,8 +5,8 @@ The game paints it by its slots' names, and adds the tiles and the docks' rings 
 import numpy as np
 
 from models.kit import export
-from models.kit.shapes import (ball, box, bud, cushion, disc, dome, inset, join, lathe, moulding, onion, petal, rounded, slab, star,
-                     star_outline, torus, window)
+from models.kit.shapes import (ball, box, bud, cushion, disc, dome, inset, join, lathe, moulding, onion, petal, rounded,
+                               slab, star, star_outline, torus, window)
 
 PITCH = 0.78
 FLOOR, TILE_TOP, YARD_FLOOR = 0.46, 0.68, 0.55
@@ -19,8 +19,10 @@ DOCKS = np.array([(3.93, 3.27), (6.28, 3.27), (3.93, 5.58), (6.11, 5.46)]) * 0.6
 SAFE_SQUARES = ((-1, -6), (1, -5))
 
 PAINT = {"Yellow": ("#ffb314", "Enamel"), "Blue": ("#1c5be0", "Enamel"), "Red": ("#e21c30", "Enamel"),
-         "Green": ("#05ac56", "Enamel"), "Gold": ("#ffb63a", "Gold"), "Sun": ("#ffe083", "Gold"), "Moon": ("#fff8a3", "Enamel"),
-         "Ruby": ("#dc0c31", "Enamel"), "Bronze": ("#904412", "Gold"), "Honey": ("#ffb04a", "Lamp"), "Night": ("#182352", "Enamel")}
+         "Green": ("#05ac56", "Enamel"), "Gold": ("#ffb63a", "Gold"), "Sun": ("#ffe083", "Gold"),
+         "Moon": ("#fff8a3", "Enamel"),
+         "Ruby": ("#dc0c31", "Enamel"), "Bronze": ("#904412", "Gold"), "Honey": ("#ffb04a", "Lamp"),
+         "Night": ("#182352", "Enamel")}
 
 
 def _bead(outline, z, width=0.07, height=0.04):
@@ -39,7 +41,8 @@ def _plinth():
     niche = window(0.3, 0.37).slot("Gold") + window(0.19, 0.28, 0.02).at(z=0.02).slot("Honey")
     arcade = join(niche.at(x, -6.43, 0.13) for x in np.linspace(-5.2, 5.2, 21))
     leaves = petal(0.3, 0.17, 0.035).turn(z=90).at(-0.09).pair().slot("Gold")
-    frieze = join((leaves + dome(0.065, 0.065, 0.06, 6).slot("Ruby")).at(x, -6.18, 0.63) for x in np.linspace(-5.1, 5.1, 13) if abs(x) > 1)
+    frieze = join((leaves + dome(0.065, 0.065, 0.06, 6).slot("Ruby")).at(x, -6.18, 0.63)
+                  for x in np.linspace(-5.1, 5.1, 13) if abs(x) > 1)
     return foot + glow + (wall + floor).slot("Night") + (coping + kerb).slot("Gold") + (arcade + frieze).around(4)
 
 
@@ -64,13 +67,16 @@ def _yard(color):
     """The far right yard: four dock cups on a dark carpet, and a lotus garden in the seat's colour behind."""
     lawn_outline = rounded(4.6, 4.6, 0.16) + 3.51
     lawn = slab(lawn_outline, YARD_FLOOR - FLOOR - 0.02).at(z=FLOOR).slot(color)
-    kerb = moulding(lawn_outline, [(-0.02, FLOOR), (-0.02, 0.64), (0.02, 0.68), (0.06, 0.64), (0.08, 0.52)]).slot("Gold")
+    kerb = moulding(lawn_outline, [(-0.02, FLOOR), (-0.02, 0.64), (0.02, 0.68), (0.06, 0.64),
+                                   (0.08, 0.52)]).slot("Gold")
     carpet_outline = rounded(3.2, 2.95, 0.68, 5) + (3.13, 2.8)
-    carpet = slab(carpet_outline, 0.02).at(z=YARD_FLOOR - 0.02).slot("Night") + _bead(inset(carpet_outline, -0.025), 0.53, 0.08, 0.05).slot("Gold")
+    carpet = (slab(carpet_outline, 0.02).at(z=YARD_FLOOR - 0.02).slot("Night")
+              + _bead(inset(carpet_outline, -0.025), 0.53, 0.08, 0.05).slot("Gold"))
     cup = lathe([(0.64, YARD_FLOOR), (0.585, 0.66), (0.52, 0.66), (0.52, YARD_FLOOR)], 24, 0).slot("Bronze")
     cups = join(cup.at(x, y) for x, y in DOCKS) + star(0.24, 0.05, 4, 0.35).at(3.13, 2.72, YARD_FLOOR).slot("Sun")
 
-    sprig = join(petal(size, size * 0.5, 0.04).turn(z=a) for a, size in [(-62, 0.36), (0, 0.52), (62, 0.36)]).slot("Sun")
+    sprig = join(petal(size, size * 0.5, 0.04).turn(z=a)
+                 for a, size in [(-62, 0.36), (0, 0.52), (62, 0.36)]).slot("Sun")
     sprig += dome(0.07, 0.07, 0.07, 6).slot("Moon")
     garden = join(sprig.scale(1.3).at(x, 4.68) for x in (1.85, 2.8, 3.75))
     garden += join(sprig.turn(z=-90).at(5.0, y) for y in (1.85, 2.75, 3.65))
@@ -84,10 +90,12 @@ def _arm(color):
     """What lies on the near arm: its wedge of the centre, its stars, its gate arrow and its crest."""
     corners = np.array([(0, 0), (-1.13, -1.13), (1.13, -1.13)])
     wedge = slab(inset(corners, 0.035), 0.3, 0.02).at(z=FLOOR).slot(color)
-    stars = join(slab(star_outline(0.27, waist=0.48), 0.05, 0.03).at(x * PITCH, y * PITCH, TILE_TOP) for x, y in SAFE_SQUARES)
+    stars = join(slab(star_outline(0.27, waist=0.48), 0.05, 0.03).at(x * PITCH, y * PITCH, TILE_TOP)
+                 for x, y in SAFE_SQUARES)
     chevron = np.array([(0, 0.27), (-0.28, -0.04), (-0.28, -0.24), (0, 0.0), (0.28, -0.24), (0.28, -0.04)])
     arrow = slab(chevron, 0.075, 0.025).at(0, -7 * PITCH, TILE_TOP).slot(color)
-    fan = join(petal(size, 0.26, 0.06).turn(x=8).turn(z=180 + a) for a, size in [(-80, 0.8), (80, 0.8), (-42, 0.56), (42, 0.56), (0, 0.5)])
+    fan = join(petal(size, 0.26, 0.06).turn(x=8).turn(z=180 + a)
+               for a, size in [(-80, 0.8), (80, 0.8), (-42, 0.56), (42, 0.56), (0, 0.5)])
     crest = (fan.slot("Sun") + dome(0.15, 0.13, 0.12).slot(color)).at(0, -6.04, 0.68)
     return wedge + stars.slot("Sun") + arrow + crest
 

@@ -14,7 +14,8 @@ NEAR = ["#1d2470", "#343c98", "#6e6cc4", "#dcc4ec"]
 FRONT = ["#0d1344", "#1a2570", "#3a4aa8", "#8f9ce0"]
 
 SUBJECTS = {"harbour": port.harbour, "spires": lambda: port.town(2), "domes": lambda: port.town(3, pointed=False),
-            "airship": port.airship, "red balloon": lambda: port.balloon(SEATS[2]), "blue balloon": lambda: port.balloon(SEATS[1])}
+            "airship": port.airship, "red balloon": lambda: port.balloon(SEATS[2]),
+            "blue balloon": lambda: port.balloon(SEATS[1])}
 
 
 @cache
@@ -40,10 +41,13 @@ def arrival():
     round things keep to the other two."""
     moon = (0.58, 0.2)
     art = open_sky(2048, 1080, moon, 4)
-    lamps = art.place(cutout("spires", 800), 0.33, 0.6, 0.15, 0.6) + art.place(cutout("spires", 800), 0.73, 0.57, 0.2, 0.5, mirror=True)
+    lamps = (art.place(cutout("spires", 800), 0.33, 0.6, 0.15, 0.6)
+             + art.place(cutout("spires", 800), 0.73, 0.57, 0.2, 0.5, mirror=True))
     art.clouds([(-0.1, 0.6), (0.2, 0.66), (0.5, 0.7), (0.8, 0.66), (1.1, 0.58)], 0.06, MIDDLE, moon)
-    lamps += art.place(cutout("domes", 700), 0.58, 0.605, 0.38, 0.2, 0.5) + art.place(cutout("spires", 800), 0.915, 0.52, 0.52, 0.12, 0.5)
-    lamps += art.place(cutout("airship", 400), 0.7, 0.3, 0.13, 0.25, mirror=True) + art.place(cutout("red balloon", 300), 0.035, 0.13, 0.11, 0.15)
+    lamps += (art.place(cutout("domes", 700), 0.58, 0.605, 0.38, 0.2, 0.5)
+              + art.place(cutout("spires", 800), 0.915, 0.52, 0.52, 0.12, 0.5))
+    lamps += (art.place(cutout("airship", 400), 0.7, 0.3, 0.13, 0.25, mirror=True)
+              + art.place(cutout("red balloon", 300), 0.035, 0.13, 0.11, 0.15))
     art.route([(0.225, 0.7), (0.3, 0.735), (0.4, 0.72), (0.47, 0.67), (0.515, 0.635)], count=36)
     art.clouds([(-0.1, 0.7), (0.15, 0.77), (0.45, 0.81), (0.75, 0.77), (1.1, 0.68)], 0.09, NEAR, moon)
     lamps += art.place(cutout("harbour", 1000), 0.108, 0.58, 0.62, sunk=0.35)
@@ -76,12 +80,14 @@ def deck():
     hazy, deep = ["#222c7c", "#323c94", "#5c64bc", "#b4b4ec"], ["#0e1550", "#19246e", "#34449e", "#8492dc"]
     art.clouds([(-0.1, 0.1), (0.4, 0.13), (1.1, 0.09)], 0.035, hazy, moon)
     art.clouds([(-0.1, 0.19), (0.4, 0.23), (1.1, 0.17)], 0.055, hazy, moon)
-    lamps = art.place(cutout("domes", 500, 26), 0.635, 0.2, 0.2, 0.25) + art.place(cutout("spires", 500, 26), 0.92, 0.2, 0.3, 0.2)
+    lamps = (art.place(cutout("domes", 500, 26), 0.635, 0.2, 0.2, 0.25)
+             + art.place(cutout("spires", 500, 26), 0.92, 0.2, 0.3, 0.2))
     art.clouds([(-0.1, 0.29), (0.4, 0.37), (1.1, 0.3)], 0.075, deep, moon)
     lamps += art.place(cutout("harbour", 600, 26), 0.075, 0.25, 0.33, 0.1)
     art.clouds([(-0.1, 0.42), (0.4, 0.56), (1.1, 0.45)], 0.1, deep, moon)
     art.clouds([(-0.1, 0.6), (0.4, 0.76), (1.1, 0.62)], 0.125, deep, (0.1, 0.4))
-    lamps += art.place(cutout("blue balloon", 300, 20), 0.94, 0.66, 0.16, 0.2) + art.place(cutout("red balloon", 300, 20), 0.04, 0.8, 0.15, 0.2)
+    lamps += (art.place(cutout("blue balloon", 300, 20), 0.94, 0.66, 0.16, 0.2)
+              + art.place(cutout("red balloon", 300, 20), 0.04, 0.8, 0.15, 0.2))
     art.clouds([(-0.1, 0.82), (0.15, 0.91), (0.5, 0.98), (1.1, 0.8)], 0.15, FRONT, (0.2, 0.6))
     art.sparkles(art.scatter(46, 0.15), art.random.uniform(0.001, 0.0024, 46), "#ffb050", 0.5)
     art.bloom(lamps, 0.8)

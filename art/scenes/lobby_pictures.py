@@ -30,10 +30,12 @@ def _flying(seat, bank, size):
 def classic_card():
     moon = (0.5, 0.17)
     art = open_sky(*CARD, moon, 21)
-    art.bloom(art.place(cutout("spires", 800), 0.05, 0.42, 0.42, 0.3, 0.4) + art.place(cutout("domes", 700), 0.95, 0.42, 0.4, 0.3, 0.4))
+    art.bloom(art.place(cutout("spires", 800), 0.05, 0.42, 0.42, 0.3, 0.4)
+              + art.place(cutout("domes", 700), 0.95, 0.42, 0.4, 0.3, 0.4))
     art.clouds([(-0.1, 0.56), (0.5, 0.66), (1.1, 0.56)], 0.08, MIDDLE, moon)
     art.clouds([(-0.1, 0.72), (0.5, 0.84), (1.1, 0.72)], 0.12, NEAR, moon)
-    art.place(photograph(classic_board(), View(28, 25, 34, width=0.86, centre=(0, 0.085)), (1920, 960), EVENING, 20), 0.5, 0.5, 1)
+    art.place(photograph(classic_board(), View(28, 25, 34, width=0.86, centre=(0, 0.085)), (1920, 960), EVENING, 20),
+              0.5, 0.5, 1)
     art.place(_flying(1, 10, 520), 0.36, 0.235, 0.42, mirror=True)
     art.place(_flying(3, 10, 520), 0.66, 0.23, 0.36)
     art.place(_flying(0, -10, 800), 0.19, 0.56, 0.74, mirror=True)
@@ -61,7 +63,8 @@ def india_card():
     art = _palace_night(*CARD)
     art.bloom(art.place(skyline(), 0.5, 0.27, 0.52, 0.1), 0.7)
     herd = join(_piece(seat).scale(size).turn(z=turn).at(x * PITCH, y * PITCH, TILE_TOP) for seat, x, y, size, turn in
-                [(1, 1.35, -4.5, 1.5, -14), (3, -2.3, -3.9, 1.45, 18), (0, -5.6, -0.4, 1.5, 30), (2, 5.3, -0.6, 1.5, -30)])
+                [(1, 1.35, -4.5, 1.5, -14), (3, -2.3, -3.9, 1.45, 18), (0, -5.6, -0.4, 1.5, 30),
+                 (2, 5.3, -0.6, 1.5, -30)])
     thrown = die.die().scale(0.7).turn(20, 25, 20).at(-0.5, -5.1, 1.25)
     view = View(0, 17, 16, (0, 0, 0.7), 0.8, (0, 0.04))
     art.place(photograph(india_board() + herd + thrown, view, (1920, 960), EVENING), 0.5, 0.5, 1)

@@ -21,15 +21,19 @@ def login_plane(pilot):
 
 def head(pilot):
     shape = pilot.bust(look=8, nod=-3, tilt=3)
-    return photograph(shape, View(0, 6, 10, (0, 0, 1.4)).fit(shape, margin=0.01), (768, 768), samples=24).resize((512, 512), Image.LANCZOS)
+    return photograph(shape, View(0, 6, 10, (0, 0, 1.4)).fit(shape, margin=0.01), (768, 768),
+                      samples=24).resize((512, 512), Image.LANCZOS)
 
 
 def india_seat(seat):
     """The seat's elephant looking out of a gold medallion."""
-    ground = dome(0.88, 0.88, 0.02, 20).paint(lambda p: mix(elephant.EARS[seat], "#141c55", ramp(-0.5, 0.75, np.hypot(p[:, 0], p[:, 1]))), "Fur")
+    ground = dome(0.88, 0.88, 0.02, 20).paint(lambda p: mix(elephant.EARS[seat], "#141c55",
+                                                            ramp(-0.5, 0.75, np.hypot(p[:, 0], p[:, 1]))), "Fur")
     rim = (torus(0.88, 0.06, 24) + ball(0.04, segments=5).at(0.88, 0, 0.05).around(24)).paint(GOLD, "Gold")
-    shape = (ground + rim).turn(x=90).at(0, 0.3, 0.03) + elephant.head().recolor(elephant.palette(seat)).scale(1.08).turn(-4, 0, 6)
-    return photograph(shape, View(0, 0, 14).fit(shape, margin=0.01), (512, 512), samples=24).resize((256, 256), Image.LANCZOS)
+    shape = ((ground + rim).turn(x=90).at(0, 0.3, 0.03)
+             + elephant.head().recolor(elephant.palette(seat)).scale(1.08).turn(-4, 0, 6))
+    return photograph(shape, View(0, 0, 14).fit(shape, margin=0.01), (512, 512), samples=24).resize((256, 256),
+                                                                                                    Image.LANCZOS)
 
 
 @detail(4)

@@ -28,7 +28,8 @@ def picture():
     lamps = art.place(skyline(), 0.52, 0.15, 0.3, 0.12)
     with detail(3):
         terrace = palace.terrace()
-    lights = [((x, y, 0.9), "#ff9840", 34) for x, y in palace.OIL_LAMPS] + [((x, y - 0.6, 1.5), "#ffa850", 70) for x, y in palace.PAVILIONS]
+    lights = ([((x, y, 0.9), "#ff9840", 34) for x, y in palace.OIL_LAMPS]
+              + [((x, y - 0.6, 1.5), "#ffa850", 70) for x, y in palace.PAVILIONS])
     layer = smoothed(photograph(terrace, View(0, 33, 36, (0, 2.2, 0), 0.72), SIZE, MOONLIT, 56, lights))
     art.bloom(lamps, 0.5)
     art.bloom(art.place(layer, 0.5, 0.5, 1), 1.5)

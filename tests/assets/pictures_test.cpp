@@ -35,6 +35,7 @@ TEST(Pictures, AllLoadInTheShapeThatTheCodeExpects) {
         {"DuviduZazud/icon-", {"mic", "horn"}, Ground::Clear, 1},
         {"India/", {"Seat0", "Seat1", "Seat2", "Seat3"}, Ground::Clear, 1},
         {"India/", {"RoyalTerrace"}, Ground::Opaque},
+        {"Cards/", {"back", "club-7", "diamond-9", "heart-10", "heart-k", "spade-5", "spade-a"}, Ground::Opaque},
     };
     for (const Case& c : cases) {
         for (const std::string& name : c.names) {

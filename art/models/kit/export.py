@@ -74,7 +74,8 @@ def _color_by_vertex(thing):
     corners = [split.setdefault((loop.vertex_index, tuple(colors[loop.index].color)), len(split)) for loop in old.loops]
 
     mesh = bpy.data.meshes.new(thing.name)
-    mesh.from_pydata([old.vertices[i].co for i, _ in split], [], [[corners[i] for i in face.loop_indices] for face in old.polygons])
+    mesh.from_pydata([old.vertices[i].co for i, _ in split], [],
+                     [[corners[i] for i in face.loop_indices] for face in old.polygons])
     for made in thing.data.materials:
         mesh.materials.append(made)
     for face, source in zip(mesh.polygons, old.polygons):

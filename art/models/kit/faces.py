@@ -13,9 +13,11 @@ def eye(width, height, iris, side=1):
         return mix(INK, iris, ramp(0.56, 0.7, pupil) * ramp(0.98, 0.84, r) * ramp(0.3, -0.5, p[:, 1] / height))
     depth = width * 0.42
     made = dome(width, height, depth, 10).paint(shade, "Eye")
-    made += dome(width * 0.33, width * 0.36, 0.008, 6).at(-side * width * 0.28, height * 0.38, depth * 0.93).paint(WHITE, "Glint")
+    made += dome(width * 0.33, width * 0.36, 0.008, 6).at(-side * width * 0.28, height * 0.38,
+                                                          depth * 0.93).paint(WHITE, "Glint")
     if fine():
-        made += dome(width * 0.14, width * 0.14, 0.004, 6).at(side * width * 0.36, -height * 0.36, depth * 0.87).paint(WHITE, "Glint")
+        made += dome(width * 0.14, width * 0.14, 0.004, 6).at(side * width * 0.36, -height * 0.36,
+                                                              depth * 0.87).paint(WHITE, "Glint")
         made += dome(width * 1.1, height * 1.05, depth * 0.5).at(side * width * 0.05, 0).paint(WHITE, "Cloth")
     return made
 
@@ -31,7 +33,8 @@ def line(knots, radius, color=INK):
 def grin(width, depth, curl=0.2):
     """An open smile with a tongue, hanging from y = 0."""
     knots = [(1, curl), (0.5, curl * 0.2), (0, 0), (-0.5, curl * 0.2), (-1, curl), (-0.72, -0.6), (0, -1), (0.72, -0.6)]
-    mouth = cushion(spline(knots, steps(1), closed=True) * (width, depth), 0.004, 3 if fine() else 2).paint("#5c1020", "Cloth")
+    mouth = cushion(spline(knots, steps(1), closed=True) * (width, depth), 0.004, 3 if fine()
+                    else 2).paint("#5c1020", "Cloth")
     return mouth + dome(width * 0.5, depth * 0.27, 0.012, 6).at(0, -depth * 0.66, 0.004).paint("#ff6f83", "Cloth")
 
 

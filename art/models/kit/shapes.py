@@ -227,7 +227,8 @@ def moulding(outline, profile, caps=False):
 def slab(outline, height, bevel=0.0):
     """An outline raised from z = 0, with a rounded top edge."""
     arc = np.linspace(0, np.pi / 2, min(steps(1), 3) + 1)
-    return moulding(outline, [(0, 0)] + [(bevel * (1 - np.cos(a)), height - bevel * (1 - np.sin(a))) for a in arc], True)
+    return moulding(outline, [(0, 0)] + [(bevel * (1 - np.cos(a)), height - bevel * (1 - np.sin(a)))
+                                         for a in arc], True)
 
 
 def rounded(width, depth, radius, segments=3):
@@ -235,7 +236,8 @@ def rounded(width, depth, radius, segments=3):
     points = []
     for quarter, (sx, sy) in enumerate([(1, 1), (-1, 1), (-1, -1), (1, -1)]):
         for a in np.radians(90 * quarter + np.linspace(0, 90, steps(segments) + 1)):
-            points.append((sx * (width / 2 - radius) + radius * np.cos(a), sy * (depth / 2 - radius) + radius * np.sin(a)))
+            points.append((sx * (width / 2 - radius) + radius * np.cos(a), sy * (depth / 2 - radius)
+                           + radius * np.sin(a)))
     return np.array(points)
 
 
@@ -335,6 +337,7 @@ class Blob:
         def move(p):
             origins = np.column_stack([p[:, 0] + x, np.full(len(p), -0.1), p[:, 1] + z])
             base = self._leave(origins, np.array([[0, -1, 0]]))
-            normals = unit(np.column_stack([self.distance(base + d) - self.distance(base - d) for d in np.eye(3) * 1e-3]))
+            normals = unit(np.column_stack([self.distance(base + d) - self.distance(base - d)
+                                            for d in np.eye(3) * 1e-3]))
             return base + normals * (p[:, 2:] + lift)
         return shape.warp(move)

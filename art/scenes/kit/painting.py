@@ -28,7 +28,8 @@ def blur(field, radius):
     for axis in (0, 1):
         field = field.swapaxes(0, axis)
         for _ in range(3):
-            sums = np.cumsum(np.pad(field, [(reach + 1, reach)] + [(0, 0)] * (field.ndim - 1), "edge"), 0, dtype=np.float64)
+            sums = np.cumsum(np.pad(field, [(reach + 1, reach)] + [(0, 0)] * (field.ndim - 1), "edge"), 0,
+                             dtype=np.float64)
             field = ((sums[2 * reach + 1:] - sums[:-2 * reach - 1]) / (2 * reach + 1)).astype(np.float32)
         field = field.swapaxes(0, axis)
     return field
@@ -53,7 +54,8 @@ class Painting:
         for octave in range(octaves):
             rows = 2 ** octave / size
             grid = self.random.normal(0, 0.45, (int(rows) + 2, int(rows * self.width / self.height / stretch) + 2))
-            total = total + np.array(Image.fromarray(grid.astype(np.float32)).resize((self.width, self.height), Image.BICUBIC)) * 0.55 ** octave
+            total = total + np.array(Image.fromarray(grid.astype(np.float32)).resize((self.width, self.height),
+                                                                                     Image.BICUBIC)) * 0.55 ** octave
         return total
 
     def cover(self, color, alpha):
@@ -74,7 +76,8 @@ class Painting:
             area = np.s_[max(0, int(y) - reach):max(0, int(y) + reach), max(0, int(x) - reach):max(0, int(x) + reach)]
             dx, dy = abs(self.x[area] - x) / size, abs(self.y[area] - y) / size
             r = np.hypot(dx, dy)
-            light[area] += 3 * np.exp(-r * r) + 0.45 * np.exp(-r / 2.2) + rays * (np.exp(-dx * 3 - dy / 2.2) + np.exp(-dy * 3 - dx / 2.2))
+            light[area] += 3 * np.exp(-r * r) + 0.45 * np.exp(-r / 2.2) + rays * (np.exp(-dx * 3 - dy / 2.2)
+                                                                                  + np.exp(-dy * 3 - dx / 2.2))
         self.shine(ink(color) * light[..., None] * strength)
 
     def scatter(self, count, top=0.0, bottom=1.0):
@@ -92,7 +95,8 @@ class Painting:
         self.glow(x, y, radius * 1.25, "#ffe0b0", 1.3)
         r = self._distance(x, y) / radius
         seas = ramp(0.05, 0.7, self.noise(radius * 0.7)) * 0.42
-        for dx, dy, size in [(-0.38, -0.3, 0.2), (0.3, 0.34, 0.26), (0.42, -0.36, 0.12), (-0.3, 0.5, 0.1), (-0.66, 0.14, 0.08)]:
+        for dx, dy, size in [(-0.38, -0.3, 0.2), (0.3, 0.34, 0.26), (0.42, -0.36, 0.12), (-0.3, 0.5, 0.1),
+                             (-0.66, 0.14, 0.08)]:
             crater = self._distance(x + dx * radius * self.height / self.width, y + dy * radius) / (size * radius)
             seas += 0.24 * ramp(1.05, 0.8, crater)
         self.cover(shades(["#fffbe8", "#f6dfb4", "#d9bfa8"], seas + 0.2 * r ** 5), ramp(1.01, 0.99, r))
@@ -107,7 +111,8 @@ class Painting:
         depth = np.zeros_like(self.x)
 
         def puff(x, y, z, r, generations):
-            area = np.s_[max(0, int(y - r)):max(0, int(y + r) + 1), max(0, int(x - r * 1.2)):max(0, int(x + r * 1.2) + 1)]
+            area = np.s_[max(0, int(y - r)):max(0, int(y + r) + 1),
+                         max(0, int(x - r * 1.2)):max(0, int(x + r * 1.2) + 1)]
             inside = r * r - ((self.x[area] - x) / 1.2) ** 2 - (self.y[area] - y) ** 2
             depth[area] = np.maximum(depth[area], np.where(inside > 0, z + np.sqrt(np.maximum(inside, 0)), 0))
             for _ in range(6 if generations else 0):

@@ -13,7 +13,8 @@ from models.kit.shapes import rgb, rotation
 
 # Finish: (roughness, metallic, specular, light of its own).
 FINISHES = {
-    "Enamel": (0.24, 0, 0.5, 0.04), "Gold": (0.27, 0.75, 0.5, 0.1), "Fur": (0.6, 0, 0.15, 0.1), "Cloth": (0.7, 0, 0.15, 0.05),
+    "Enamel": (0.24, 0, 0.5, 0.04), "Gold": (0.27, 0.75, 0.5, 0.1), "Fur": (0.6, 0, 0.15, 0.1),
+            "Cloth": (0.7, 0, 0.15, 0.05),
     "Eye": (0.12, 0, 0.25, 0.15), "Glint": (1, 0, 0, 1), "Stone": (0.6, 0, 0.2, 0.02), "Polished": (0.13, 0, 0.5, 0.02),
     "Lamp": (1, 0, 0, 1.6),
 }
@@ -56,7 +57,8 @@ def _light(scene, lighting, azimuth):
     for color, strength, turn, elevation in suns:
         sun = bpy.data.lights.new("Sun", "SUN")
         sun.color, sun.energy, sun.angle = rgb(color), strength, np.radians(24)
-        export.link("Sun", sun).rotation_euler = Vector(_towards(azimuth + turn, elevation)).to_track_quat("Z", "Y").to_euler()
+        export.link("Sun", sun).rotation_euler = Vector(_towards(azimuth
+                                                                 + turn, elevation)).to_track_quat("Z", "Y").to_euler()
 
 
 class View:
