@@ -164,7 +164,7 @@ class Painting:
         self.sparkles(line[(share ** 0.72 * (len(line) - 1)).astype(int)], 0.003 - 0.0021 * share, color, 0.75)
 
     def place(self, picture, x, y, height, haze=0.0, sunk=0.0, mirror=False):
-        """Lays a rendered layer around (x, y), paled by `haze`, and by `sunk` more at its foot. Returns where its lamps are."""
+        """Lays a render around (x, y), paled by `haze`, and by `sunk` more at its foot. Returns its lamps."""
         size = (round(picture.width * height * self.height / picture.height), round(height * self.height))
         picture = picture.resize(size, Image.LANCZOS)
         sheet = Image.new("RGBA", (self.width, self.height))
