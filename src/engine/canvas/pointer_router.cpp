@@ -76,7 +76,8 @@ void PointerRouter::Press(Object* hit) {
 void PointerRouter::Drag() {
     if (!dragged || !moved) return;
     if (!dragging) {
-        TellDragged([&](DragHandler& handler) { dragging = dragged->ActiveAndEnabled() && handler.OnDragBegin(event); });
+        TellDragged(
+            [&](DragHandler& handler) { dragging = dragged->ActiveAndEnabled() && handler.OnDragBegin(event); });
         if (!dragging) dragged = nullptr;
         if (dragging && pressed.object.Get() != &dragged->Owner()) CancelPress();
     }
@@ -85,7 +86,7 @@ void PointerRouter::Drag() {
 
 Object* PointerRouter::TargetUnder(Object* hit) const {
     // A key that sinks away from under a resting finger is still the one that is pressed.
-    if (Object* held = pressed.object.Get(); held && !moved && Length(event.position - event.pressPosition) < 1) {
+    if (Object* held = pressed.object.Get(); held && !moved) {
         const std::optional<Rect> visible = Ui::VisibleRect(*held);
         if (visible && !visible->Contains(event.position)) return held;
     }
