@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <bit>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace ludo {
 namespace {
 
 constexpr int WantedSamples = 4;
+constexpr int TrianglesPerFlush = 12'000;
 
 DeviceTraits traits;
 FrameStats stats;
@@ -18,6 +23,15 @@ bool Mentions(GLenum property, std::initializer_list<std::string_view> words) {
            });
 }
 
+/// A software rasteriser allocates and frees megabytes in every frame. Left alone, the allocator hands them back to the
+/// system each time, and faulting them in again doubles the cost of a detailed scene.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
+}
+
 void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
 }
@@ -26,6 +40,7 @@ void Switch(GLenum capability, bool on) {
 
 void Device::Open() {
     traits.software = Mentions(GL_RENDERER, {"llvmpipe", "softpipe", "SwiftShader"});
+    if (traits.software) KeepFreedMemory();
     const bool floats = Mentions(GL_EXTENSIONS, {"GL_EXT_color_buffer_float", "GL_EXT_color_buffer_half_float"});
     traits.sceneFormat = floats ? GL_RGBA16F : GL_RGB10_A2;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &traits.maxTextureSize);
@@ -64,7 +79,9 @@ FrameStats& Device::Stats() {
 
 void Device::CountDraw(std::size_t triangles) {
     ++stats.drawCalls;
-    stats.triangles += static_cast<int>(triangles);
+    const int before = std::exchange(stats.triangles, stats.triangles + static_cast<int>(triangles));
+    // Software sets triangles up on this thread; a flush lets its other threads fill them in meanwhile.
+    if (traits.software && before / TrianglesPerFlush != stats.triangles / TrianglesPerFlush) glFlush();
 }
 
 void Device::DrawFullScreen() {
@@ -110,6 +127,12 @@ PassTarget::PassTarget(GLenum format, Vec2i pixels) : size(glm::max(pixels, 1)) 
 void PassTarget::DrawOn() const {
     glBindFramebuffer(GL_FRAMEBUFFER, *framebuffer);
     glViewport(0, 0, size.x, size.y);
+}
+
+void PassTarget::CopyDepthTo(const PassTarget& other) const {
+    other.DrawOn();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, *framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
 void PassTarget::Bind(int unit) const {

@@ -73,6 +73,8 @@ public:
     /// Binds it and sets the viewport to all of it.
     void DrawOn() const;
     void Bind(int unit) const;
+    /// Copies what it holds into one of its own format and size.
+    void CopyDepthTo(const PassTarget& other) const;
     Vec2i Size() const { return size; }
 
 private:

@@ -140,7 +140,12 @@ void SceneDraws::CollectCasters(const View& view) {
         item.instance.SetMatrix(renderer->InWorldSpace() ? Mat4{1} : renderer->Owner().LocalToWorld());
         item.state = StateIndex({.doubleSided = (*solid)->doubleSided, .mirrored = item.instance.finish.w < 0});
     }
-    for (const DrawItem& item : items) opaque.push_back(&item);
+}
+
+void SceneDraws::BatchOnly(std::span<const std::size_t> chosen) {
+    opaque.clear();
+    opaqueBatches.clear();
+    for (const std::size_t index : chosen) opaque.push_back(&items[index]);
     BatchOpaque();
 }
 

@@ -52,7 +52,9 @@ struct DrawItem {
     int queue = 0;
     float depth = 0;
 
-    std::span<const int> Triangles() const { return slot == WholeMesh ? mesh->Data().triangles : mesh->Triangles(slot); }
+    std::span<const int> Triangles() const {
+        return slot == WholeMesh ? mesh->Data().triangles : mesh->Triangles(slot);
+    }
 };
 
 /// One draw call.
@@ -68,8 +70,10 @@ struct DrawBatch {
 class SceneDraws {
 public:
     void Collect(const View& view, const Lighting& lighting);
-    /// Whatever throws a shadow, seen or not, as opaque batches.
+    /// Lists whatever throws a shadow, seen or not, as Items.
     void CollectCasters(const View& view);
+    /// Makes the Opaque batches from those of the Items whose indices are given.
+    void BatchOnly(std::span<const std::size_t> chosen);
 
     /// Near to far, so that hidden pixels are not shaded.
     std::span<const DrawBatch> Opaque() const { return opaqueBatches; }

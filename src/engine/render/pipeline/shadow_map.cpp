@@ -19,6 +19,8 @@ constexpr Quality Software{640, 4}, Hardware{1536, 12};
 
 /// The radius of a shadow's soft edge as a share of the map's width.
 constexpr float Softness = 1.5f / 640;
+/// The frame moves by this fraction of its width, which is a whole number of texels.
+constexpr int FrameSteps = 32;
 /// Nothing further from the camera is in shadow.
 constexpr float Reach = 60;
 
@@ -58,7 +60,7 @@ float RoundUpTo(float value, float step) {
 
 /// The square column, in the sun's axes, that holds the shadows which `view` can see. It grows and moves in steps, so
 /// that the shadows of things at rest do not shimmer.
-std::optional<Bounds> Frame(std::span<const DrawItem> casters, const View& view, const Mat4& toSun, int texels) {
+std::optional<Bounds> Frame(std::span<const DrawItem> casters, const View& view, const Mat4& toSun) {
     if (casters.empty()) return {};
     Bounds all = BoxOf(casters.front(), toSun);
     for (const DrawItem& caster : casters) all.Include(BoxOf(caster, toSun));
@@ -74,12 +76,12 @@ std::optional<Bounds> Frame(std::span<const DrawItem> casters, const View& view,
     const Vec3 middle = glm::inverse(toSun) * Vec4{area.Center(), all.Center().z, 1};
     const auto corners = CornersAt(view, Clamp(view.Depth(middle), 0, Reach));
     const float wanted =
-        std::max(std::max(area.width, area.height) * (1 + 8 * Softness), Length(corners[1] - corners[0]));
+        std::max(std::max(area.width, area.height) * (1 + 3.f / FrameSteps), Length(corners[1] - corners[0]));
     if (!std::isfinite(wanted)) return {};
     const float width = std::exp2(RoundUpTo(std::log2(wanted), 0.25f));
 
-    const float texel = width / static_cast<float>(texels);
-    const Vec2 center{RoundUpTo(area.Center().x, texel), RoundUpTo(area.Center().y, texel)};
+    const float step = width / FrameSteps;
+    const Vec2 center{RoundUpTo(area.Center().x, step), RoundUpTo(area.Center().y, step)};
     return Bounds{{center - width / 2, RoundUpTo(all.min.z, width) - 2 * width},
                   {center + width / 2, RoundUpTo(all.max.z, width) + width}};
 }
@@ -87,7 +89,8 @@ std::optional<Bounds> Frame(std::span<const DrawItem> casters, const View& view,
 }  // namespace
 
 ShadowMap::ShadowMap()
-    : depth(GL_DEPTH_COMPONENT16, Vec2i{Chosen().size}),
+    : restingDepth(GL_DEPTH_COMPONENT16, Vec2i{Chosen().size}),
+      wholeDepth(GL_DEPTH_COMPONENT16, Vec2i{Chosen().size}),
       program("shadow", std::string{Glsl::MeshInputs}.append(Vertex), "void main() {}") {}
 
 int ShadowMap::FilterTaps() {
@@ -99,11 +102,10 @@ void ShadowMap::Update(const View& view, Lighting& lighting, GeometryStream& geo
     if (const Light* sun = lighting.Sun(); sun && sun->shadows) {
         draws.CollectCasters(view);
         const Mat4 toSun = glm::mat4_cast(glm::inverse(sun->Owner().Rotation()));
-        if (const auto frame = Frame(draws.Items(), view, toSun, depth.Size().x)) {
+        if (const auto frame = Frame(draws.Items(), view, toSun)) {
             const Vec3 low = frame->min, high = frame->max;
             const Mat4 projection = glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z, high.z) * toSun;
-            const bool frameMoved = std::exchange(drawnProjection, projection) != projection;
-            if (CastersChanged() || frameMoved) Draw(geometry);
+            Draw(projection, geometry);
 
             const float edge = Softness * frame->Size().x;
             lighting.block.toShadow = Compose(Vec3{0.5f}, {}, Vec3{0.5f}) * projection;
@@ -115,25 +117,41 @@ void ShadowMap::Update(const View& view, Lighting& lighting, GeometryStream& geo
 }
 
 void ShadowMap::Bind() const {
-    depth.Bind(ShadowMapUnit);
+    (moving.empty() ? restingDepth : wholeDepth).Bind(ShadowMapUnit);
 }
 
-bool ShadowMap::CastersChanged() {
-    bool changed = drawnCasters.size() != draws.Items().size();
-    drawnCasters.resize(draws.Items().size());
-    for (std::size_t i = 0; i < drawnCasters.size(); ++i) {
-        const Caster caster{draws.Items()[i].mesh->Version(), draws.Items()[i].instance.rows};
-        changed |= std::exchange(drawnCasters[i], caster) != caster;
+bool ShadowMap::SortCasters() {
+    const std::span<const DrawItem> items = draws.Items();
+    resting.swap(drawnResting);
+    resting.clear();
+    moving.clear();
+    lastCasters.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Caster caster{items[i].mesh->Version(), items[i].instance.rows};
+        (std::exchange(lastCasters[i], caster) == caster ? resting : moving).push_back(i);
     }
-    return changed;
+    return resting != drawnResting;
 }
 
-void ShadowMap::Draw(GeometryStream& geometry) {
-    depth.DrawOn();
-    Device::Apply({.depthWrite = true});
-    glClear(GL_DEPTH_BUFFER_BIT);
+void ShadowMap::Draw(const Mat4& projection, GeometryStream& geometry) {
     program.Use();
-    program.Set("uProjection", drawnProjection);
+    program.Set("uProjection", projection);
+    Device::Apply({.depthWrite = true});
+
+    const bool frameMoved = std::exchange(drawnProjection, projection) != projection;
+    if (SortCasters() || frameMoved) {
+        restingDepth.DrawOn();
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawCasters(resting, geometry);
+    }
+    if (!moving.empty()) {
+        restingDepth.CopyDepthTo(wholeDepth);
+        DrawCasters(moving, geometry);
+    }
+}
+
+void ShadowMap::DrawCasters(std::span<const std::size_t> casters, GeometryStream& geometry) {
+    draws.BatchOnly(casters);
     for (const DrawBatch& batch : draws.Opaque()) {
         Device::Apply({.depthTest = true, .depthWrite = true, .cull = CullOf(*batch.state)});
         geometry.Draw(batch);

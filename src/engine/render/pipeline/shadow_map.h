@@ -7,7 +7,8 @@
 
 namespace ludo {
 
-/// The depth of the shadow casters as the sun sees them. It is drawn again only when one of them, or its frame, moves.
+/// The depth of the shadow casters as the sun sees them. Those at rest are kept in a map of their own, so that a frame
+/// draws only the few that move.
 class ShadowMap {
 public:
     ShadowMap();
@@ -27,13 +28,17 @@ private:
         friend bool operator==(const Caster&, const Caster&) = default;
     };
 
-    bool CastersChanged();
-    void Draw(GeometryStream& geometry);
+    /// Sorts the collected casters into `resting` and `moving`; true when `resting` has changed.
+    bool SortCasters();
+    void Draw(const Mat4& projection, GeometryStream& geometry);
+    void DrawCasters(std::span<const std::size_t> casters, GeometryStream& geometry);
 
-    PassTarget depth;
+    PassTarget restingDepth;
+    PassTarget wholeDepth;
     Program program;
     SceneDraws draws;
-    std::vector<Caster> drawnCasters;
+    std::vector<Caster> lastCasters;
+    std::vector<std::size_t> resting, moving, drawnResting;
     Mat4 drawnProjection{0};
 };
 
