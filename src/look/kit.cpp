@@ -1,5 +1,6 @@
 #include "look/kit.h"
 
+#include "audio/ludo_sfx.h"
 #include "engine/core/utf.h"
 #include "look/glass_caps.h"
 #include "look/ludo_lang.h"
@@ -7,13 +8,23 @@
 #include "look/painting.h"
 
 namespace ludo {
+namespace {
+
+/// A key whose art is missing would be a white box: it takes the key of the palette that its ink can be read on.
+Skin KeySkin(const Skin& skin, Color ink) {
+    if (skin.sprite || skin.color != Color::White) return skin;
+    const bool darkInk = std::max({ink.r, ink.g, ink.b}) < 0.5f;
+    return darkInk ? LudoFinish::NightOn() : LudoFinish::NightOff();
+}
+
+}  // namespace
 
 Skin Skin::Rounded(int radius, Color fill) {
     return {Shapes::Rounded(radius), fill};
 }
 
 void KeyWidget::Paint(const Skin& skin, Color ink) const {
-    Kit::Dress(*plate, skin);
+    Kit::Dress(*plate, KeySkin(skin, ink));
     caption->SetColor(ink);
 }
 
@@ -114,10 +125,7 @@ float InkWidth(std::string_view text, float size) {
 }
 
 KeyWidget Key(UiObject parent, std::string_view caption, const Place& place, const KeyLook& look, Action action) {
-    // Without its art a key would be a white box under white ink.
-    const bool artMissing = !look.skin.sprite && look.skin.color == Color::White;
-    Image& plate =
-        Card(parent, ObjectName(look.name, caption, "按钮"), place, artMissing ? LudoFinish::NightOff() : look.skin);
+    Image& plate = Card(parent, ObjectName(look.name, caption, "按钮"), place, KeySkin(look.skin, look.ink));
     Button& button = look.silent ? OnSilentTap(plate, std::move(action)) : OnTap(plate, std::move(action));
     LudoText& label = Text(plate, caption, look.captionPlace,
                            {.size = look.size,
@@ -139,6 +147,7 @@ KeyLook NavyKey(TextSize size) {
 
 Button& OnTap(Drawable& drawable, Action action) {
     return OnSilentTap(drawable, [action = std::move(action)] {
+        LudoSfx::Ui();
         if (action) action();
     });
 }
