@@ -47,7 +47,7 @@ void Device::Open() {
 
     GLint mostSamples = 0;
     glGetInternalformativ(GL_RENDERBUFFER, traits.sceneFormat, GL_SAMPLES, 1, &mostSamples);
-    // In software, multisampling more than doubles the cost of a frame; the edge filter adds a fifth.
+    // In software, multisampling more than doubles the cost of a frame; the edge filter adds a third.
     traits.samples = traits.software ? 0 : std::min(mostSamples, WantedSamples);
 
     glFrontFace(GL_CW);

@@ -88,7 +88,8 @@ vec3 Scene(vec2 pixel) {
     vec3 ahead = (level ? north : east) - here, behind = (level ? south : west) - here;
     bool forwards = Contrast(ahead) >= Contrast(behind);
     vec3 change = forwards ? ahead : behind;
-    bool edge = Contrast(change) > 0.012 + 0.1 * Contrast(here);
+    bool bothClipped = min(Contrast(here), Contrast(here + change)) > 0.99;
+    bool edge = Contrast(change) > 0.012 + 0.1 * Contrast(here) && !bothClipped;
 
     // Walk both ways between the two rows until their mean stops being halfway between the two colours.
     vec2 along = (level ? vec2(1, 0) : vec2(0, 1)) / uSize;
