@@ -1,6 +1,7 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/core/log.h"
 
@@ -31,7 +32,7 @@ void ComputeNormals(MeshData& data) {
     }
 }
 
-Bounds BoxAround(const std::vector<Vec3>& points) {
+Bounds BoxAround(const std::ranges::range auto& points) {
     if (points.empty()) return {};
     Bounds box{points.front(), points.front()};
     for (const Vec3& point : points) box.Include(point);
@@ -88,6 +89,12 @@ void Mesh::Refresh() {
     }
     if (data.normals.empty()) ComputeNormals(data);
     bounds = data.bounds ? *data.bounds : BoxAround(data.positions);
+
+    slotBounds.resize(SlotCount() > 1 ? SlotCount() : 0);
+    const auto position = [&](int vertex) { return data.positions[vertex]; };
+    for (int slot = 0; slot < std::ssize(slotBounds); ++slot) {
+        slotBounds[slot] = BoxAround(Triangles(slot) | std::views::transform(position));
+    }
 }
 
 }  // namespace ludo

@@ -64,6 +64,7 @@ public:
     int SlotCount() const { return static_cast<int>(data.slotStarts.size()) + 1; }
     /// The part of Data().triangles that one slot draws.
     std::span<const int> Triangles(int slot) const;
+    const Bounds& SlotBounds(int slot) const { return slotBounds.empty() ? bounds : slotBounds[slot]; }
 
     /// Lets `edit(MeshData&)` change the mesh in place. Clear its normals to have them computed again.
     template <class Edit>
@@ -83,6 +84,8 @@ private:
     std::string name;
     MeshData data;
     Bounds bounds;
+    /// Empty with a single slot.
+    std::vector<Bounds> slotBounds;
     std::uint64_t version = 0;
 
     mutable GpuName vertexBuffer;

@@ -97,7 +97,8 @@ void SceneDraws::AddSlots(const Renderer& renderer, const Mesh& mesh, const Boun
                           const Lighting& lighting) {
     static const Overrides noOverrides;
     Instance instance;
-    instance.SetMatrix(renderer.InWorldSpace() ? Mat4{1} : renderer.Owner().LocalToWorld());
+    const Mat4 toWorld = renderer.InWorldSpace() ? Mat4{1} : renderer.Owner().LocalToWorld();
+    instance.SetMatrix(toWorld);
     const bool mirrored = (instance.finish.w < 0) != view.mirrored;
     bool lightsChosen = false;
 
@@ -117,13 +118,14 @@ void SceneDraws::AddSlots(const Renderer& renderer, const Mesh& mesh, const Boun
 
         // Sorting solids by their far side puts floors and backdrops after the small things that stand on them.
         const int queue = material->Queue();
-        const float reach = queue < RenderQueue::Transparent ? Length(box.Extents()) : 0;
+        const bool solid = queue < RenderQueue::Transparent;
+        const Bounds part = solid && mesh.SlotCount() > 1 ? mesh.SlotBounds(slot).Transformed(toWorld) : box;
+        const float depth = view.Depth(part.Center()) + (solid ? Length(part.Extents()) : 0);
         const int state = StateIndex({material,
                                       {ValuesOf(first.values), ValuesOf(second.values), ValuesOf(material->values)},
                                       material->doubleSided,
                                       mirrored});
-        items.push_back(
-            {&mesh, slot, nullptr, instance, state, renderer.sortingOrder, queue, view.Depth(box.Center()) + reach});
+        items.push_back({&mesh, slot, nullptr, instance, state, renderer.sortingOrder, queue, depth});
     }
 }
 
