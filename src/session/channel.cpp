@@ -58,7 +58,7 @@ void Channel::OnLost() {
     if (const std::string error = wire.Error(); !error.empty() && !rules.logTag.empty()) {
         Log::Warn("{}{}", rules.logTag, error);
     }
-    wire.Dispose();
+    // The closed socket stays until the next one: a send that went out just before the loss has yet to learn so.
     phase = rules.reconnect ? Phase::Pausing : Phase::Idle;
     retryAt = std::max(Clock::RealNow() + rules.pause, earliestRetry);
 }
