@@ -1,0 +1,49 @@
+#include "app/game.h"
+
+#include <stdexcept>
+
+#include "app/first_scene.h"
+#include "engine/net/url.h"
+#include "engine/platform/device.h"
+#include "engine/platform/user_profile.h"
+#include "session/server_address.h"
+
+namespace ludo {
+namespace {
+
+void RequireWebAddress(const std::string& flag, const std::string& address) {
+    const std::optional<Url> url = Url::Parse(address);
+    if (!url || (url->scheme != "http" && url->scheme != "https")) {
+        throw std::runtime_error(flag + " needs an address that begins with http:// or https://");
+    }
+}
+
+}  // namespace
+
+void GameOptions::AddTo(CommandLine& flags) {
+    flags.Text("address", launchAddress, "ADDRESS", "An invite link to follow");
+    flags.Text("--server", server, "URL", "Play on this server instead of the one inside the game");
+    flags.Text("--web", web, "URL", "Where invite links point (the server)");
+    flags.Text("--profile", profile, "DIR", "The player's settings, key and cache (the XDG folders)");
+    flags.WindowSize(window);
+}
+
+Game::Game(const GameOptions& options) : serverOptions(options.localServer), engine(options.window) {
+    if (!options.server.empty()) RequireWebAddress("--server", options.server);
+    if (!options.web.empty()) RequireWebAddress("--web", options.web);
+
+    UserProfile::Open(options.profile);
+    if (options.server.empty()) StartServer();
+    ServerAddress::SetBase(localServer ? localServer->BaseUrl() : options.server);
+    ServerAddress::SetWeb(options.web);
+    Device::SetLaunchAddress(options.launchAddress);
+    BuildFirstScene();
+}
+
+void Game::StartServer() {
+    if (serverOptions.dataFolder.empty()) serverOptions.dataFolder = UserProfile::DataFolder() / "server";
+    localServer = std::make_unique<server::LocalServer>(serverOptions);
+    serverOptions.port = localServer->Port();
+}
+
+}  // namespace ludo
