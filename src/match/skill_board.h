@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "engine/core/object.h"
 #include "match/rules/skill_card.h"
@@ -25,6 +26,11 @@ public:
     virtual int SkillsOn(int local, int exceptCard) const = 0;
     /// The numbers 1 to 4 over the viewer's pieces.
     virtual void ShowPlaneNumbers(bool on) = 0;
+
+    /// Its pieces are elephants, and the cards have their India effects.
+    virtual bool IsIndia() const { return false; }
+    /// On a practice table, which has no server, the board binds a card itself. Gives the notice to show.
+    virtual std::string GivePracticeSkill(int /*cardId*/, int /*local*/) { return {}; }
 };
 
 }  // namespace ludo
