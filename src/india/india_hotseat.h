@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "india/india_setup.h"
+#include "match/skill_board.h"
+
+namespace ludo {
+
+struct IndiaTable;
+
+/// The India board. While it is open it has the scene to itself: it hides the classic board and every screen, and takes
+/// over the main camera, the sky and the lights. Closing it puts all of that back.
+class IndiaHotseat final : public SkillBoard {
+public:
+    /// On a new object "印度对局", in place of any board that is open.
+    static IndiaHotseat& Open(IndiaSetup setup);
+    static void Close();
+    /// The board that is open, if any.
+    static IndiaHotseat* Current();
+
+    IndiaHotseat();
+    ~IndiaHotseat() override;
+
+    /// The match as the board shows it.
+    const IndiaTable& Table() const;
+
+    void SetPack(std::span<const SkillCard> cards) override;
+    bool PlaneFinished(int local) const override;
+    int SkillsOn(int local, int exceptCard) const override;
+    void ShowPlaneNumbers(bool on) override;
+    bool IsIndia() const override { return true; }
+    std::string GivePracticeSkill(int cardId, int local) override;
+
+private:
+    struct Parts;
+
+    void Update() override;
+    void LateUpdate() override;
+    LateStage Stage() const override { return LateStage::OrbitCamera; }
+
+    void Boot(IndiaSetup setup);
+    void Shutdown();
+    void ReadTap();
+    void ShowRules();
+
+    std::unique_ptr<Parts> parts;
+};
+
+}  // namespace ludo
