@@ -38,6 +38,7 @@ Vec3 KeptOnScreen(Vec3 point, const Camera* camera) {
 StarShip::StarShip(StarDropArt& art, Object& parent) : ship(art.AddShip(parent).SetLocalScale(1.62f)) {
     LineRenderer& cone = art.Stroke(parent, "牵引光", 2, 0.32f, IonBlue);
     cone.endWidth = 0.98f;
+    cone.overrides.values.Set("_Fade", 0.2f);
     beam = cone.Owner();
 
     LineRenderer& wake = art.Stroke(parent, "星轨", TrailPoints, 0.076f, IonBlue);
