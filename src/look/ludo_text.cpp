@@ -7,6 +7,8 @@ namespace ludo {
 void TextFit::Apply(Label& label) const {
     if (overflow) {
         label.SetOverflow();
+    } else if (flow) {
+        label.SetOverflow().SetWrap(true);
     } else if (shrinkTo) {
         const int size = label.FontSize();
         label.SetWrap(true).SetTruncate(true).SetBestFit(std::min<int>(*shrinkTo, size), size).SetAlignByGlyphs();

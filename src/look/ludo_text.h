@@ -19,12 +19,14 @@ struct TextSize {
     int whole;
 };
 
-/// What a label does with a text that is too long. With neither field set the language decides: see LudoLang::Fit.
+/// What a label does with a text that is too long. With no field set the language decides: see LudoLang::Fit.
 struct TextFit {
     /// It wraps, and shrinks down to this size.
     std::optional<TextSize> shrinkTo;
     /// It runs over its rectangle.
     bool overflow = false;
+    /// It keeps its size, wraps, and runs on below its rectangle: a paragraph in a column.
+    bool flow = false;
 
     void Apply(Label& label) const;
 };
