@@ -46,8 +46,9 @@ DiePopup::DiePopup(int face, Color glowColor, Vec3 dieTop, float scale)
 void DiePopup::Wake() {
     const Color fill = Lerp(Color::White, glow, value == 6 ? 0.28f : 0.16f);
     halo = AddLayer("晕", 0.05f, HaloDisc(), Blend::Sum, 3000);
-    bloom = AddLayer("光", 0.01f, Texture::Create(DigitPictures::Bloom(value, glow), Plain), Blend::Sum, 3050);
-    digit = AddLayer("字", -0.02f, Texture::Create(DigitPictures::Plate(value, fill, glow), Plain), Blend::Alpha, 3100);
+    bloom = AddLayer("光", 0.01f, Texture::Create(DigitPictures::BakeBloom(value, glow), Plain), Blend::Sum, 3050);
+    digit =
+        AddLayer("字", -0.02f, Texture::Create(DigitPictures::BakeMask(value, fill, glow), Plain), Blend::Alpha, 3100);
     digit->Owner().SetLocalScale({1.08f, 1.32f, 1});
 }
 

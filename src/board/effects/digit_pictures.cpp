@@ -37,7 +37,7 @@ void StampDisc(Field& mask, Vec2 centre, Vec2 radius) {
 }
 
 /// Each dot is a cone, and they overlap into strokes.
-Field StampBits(std::string_view bits, float dot) {
+Field PaintBits(std::string_view bits, float dot) {
     const Vec2 cell = (Size - 2 * Margin) / Vec2{Columns, Rows};
     Field mask(std::size_t{Size} * Size);
     for (int i = 0; i < Columns * Rows; ++i) {
@@ -66,7 +66,7 @@ Field Spread(const Field& mask) {
 /// All of a digit that does not depend on its colours.
 struct Shape {
     explicit Shape(std::string_view bits)
-        : stroke(StampBits(bits, PlateDot)), glowAlpha(Spread(stroke)), bloomAlpha(StampBits(bits, BloomDot)) {
+        : stroke(PaintBits(bits, PlateDot)), glowAlpha(Spread(stroke)), bloomAlpha(PaintBits(bits, BloomDot)) {
         for (float& glow : glowAlpha) glow = glow >= 0.12f ? 0.9f * std::pow(glow, 1.2f) : 0;
         for (float& bloom : bloomAlpha) bloom = std::pow(bloom, 1.55f);
     }
@@ -87,7 +87,7 @@ void Prepare() {
     ShapeOf(1);
 }
 
-Bitmap Plate(int value, Color fill, Color glow) {
+Bitmap BakeMask(int value, Color fill, Color glow) {
     const Shape& shape = ShapeOf(value);
     const Color light = Lerp(Color::White, fill, 0.35f);
     return Bitmap::Paint(Size, Size, [&](int x, int y) {
@@ -98,7 +98,7 @@ Bitmap Plate(int value, Color fill, Color glow) {
     });
 }
 
-Bitmap Bloom(int value, Color tint) {
+Bitmap BakeBloom(int value, Color tint) {
     const Shape& shape = ShapeOf(value);
     return Bitmap::Paint(Size, Size, [&](int x, int y) {
         const float alpha = shape.bloomAlpha[y * Size + x];

@@ -11,8 +11,8 @@ inline constexpr int Size = 256;
 void Prepare();
 
 /// Light strokes with a dark rim, in a short glow.
-Bitmap Plate(int value, Color fill, Color glow);
+Bitmap BakeMask(int value, Color fill, Color glow);
 /// Wider, soft strokes, to be added behind the plate.
-Bitmap Bloom(int value, Color tint);
+Bitmap BakeBloom(int value, Color tint);
 
 }  // namespace ludo::DigitPictures

@@ -112,7 +112,7 @@ TEST_F(Die, AThrowMayOutliveItsDie) {
 }
 
 TEST(DigitPictures, AStrokeIsLightThenDarkThenGlowsThenClears) {
-    const Bitmap one = DigitPictures::Plate(1, Color::White, {0, 1, 0});
+    const Bitmap one = DigitPictures::BakeMask(1, Color::White, {0, 1, 0});
     // From the middle of the stem to the right.
     EXPECT_EQ(one.Get(128, 128), Color::White);
     EXPECT_LT(one.Get(151, 128).r, 0.25f);

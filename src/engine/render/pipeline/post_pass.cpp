@@ -116,13 +116,14 @@ vec3 Scene(vec2 pixel) {
 )";
 
 constexpr std::string_view Final = R"(
-// All channels are scaled alike, so a bright red stays red; only what is far too bright turns white.
+// All channels are scaled alike, so a bright red stays red. Only in what is far too bright do the weaker ones catch up:
+// fire goes through yellow to white, not through pink.
 vec3 RollOff(vec3 light) {
     float peak = max(max(light.r, light.g), max(light.b, 1e-4));
     float room = max(1.0 - uShoulder, 1e-4);
     float excess = max(peak - uShoulder, 0.0);
     float lost = excess * excess / (excess + room);
-    return mix(light * (1.0 - lost / peak), vec3(peak - lost), 1.0 - 1.0 / (1.0 + 0.1 * lost));
+    return mix(light * (1.0 - lost / peak), min(light, peak - lost), 1.0 - 1.0 / (1.0 + 0.4 * lost));
 }
 
 void main() {
