@@ -1,5 +1,7 @@
 #include "session/sign_in.h"
 
+#include <unicode/uchar.h>
+
 #include "engine/core/utf.h"
 #include "engine/net/url.h"
 #include "engine/platform/device.h"
@@ -21,6 +23,14 @@ void SignIn::Clear() {
     token.clear();
     balance = UnknownBalance;
     feedbackUnread = 0;
+}
+
+std::string SignIn::InitialOf(std::string_view name) {
+    if (name.empty()) return "?";
+    std::size_t offset = 0;
+    std::string initial;
+    Utf::Append(initial, u_toupper(Utf::Next(name, offset)));
+    return initial;
 }
 
 AccountHooks& AccountHooks::Current() {

@@ -29,6 +29,9 @@ void PullBalance();
 /// Back to the state at start-up.
 void Clear();
 
+/// What stands in for a portrait: the name's first character in upper case, or "?" for no name.
+std::string InitialOf(std::string_view name);
+
 }  // namespace SignIn
 
 /// What the lobby and the boards ask of the account screens, which lie above them. The account component fills these in

@@ -1,0 +1,74 @@
+#include "lobby/lobby_api.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/utf.h"
+#include "engine/net/json.h"
+
+namespace ludo::LobbyApi {
+namespace {
+
+constexpr std::string_view RefusalWords[] = {"已拒绝", "已在", "积分不够", "入场"};
+
+/// Most refusals are a line of plain text, which is not worth a warning about broken JSON.
+bool LooksLikeRecord(std::string_view body) {
+    const std::size_t start = body.find_first_not_of(" \t\r\n");
+    return start != std::string_view::npos && body[start] == '{';
+}
+
+TaskOf<RoomReply> Post(std::string path, Form form) {
+    co_return Finish(co_await Api::Post(path, std::move(form)));
+}
+
+}  // namespace
+
+bool Refused(const Reply& reply) {
+    return !reply.ok || std::ranges::any_of(RefusalWords, [&](auto word) { return Contains(reply.body, word); });
+}
+
+RoomReply Finish(Reply reply) {
+    std::optional<RoomDetail> room = LooksLikeRecord(reply.body) ? ParseJson<RoomDetail>(reply.body) : std::nullopt;
+    if (room && room->id == 0) room.reset();
+
+    const bool pulled = room && room->pull;
+    const bool accepted = room ? reply.ok && !pulled : !Refused(reply);
+    if (!accepted && !pulled) room.reset();
+    return {accepted, std::move(reply.body), std::move(room)};
+}
+
+std::optional<RoomList> FinishList(const Reply& reply) {
+    if (!reply.ok || !LooksLikeRecord(reply.body)) return std::nullopt;
+    std::optional<RoomList> list = ParseJson<RoomList>(reply.body);
+    if (list && list->rooms.empty() && Refused(reply)) return std::nullopt;
+    return list;
+}
+
+TaskOf<std::optional<RoomList>> ListRooms(std::string kind) {
+    co_return FinishList(co_await Api::Get("/api/rooms?kind=" + UrlEscape(kind)));
+}
+
+TaskOf<RoomReply> CreateRoom(std::string kind, std::string password) {
+    // The server names the room.
+    return Post("/api/rooms", {{"name", ""}, {"kind", kind}, {"password", password}});
+}
+
+TaskOf<RoomReply> GetRoom(int roomId) {
+    co_return Finish(co_await Api::Get(fmt::format("/api/rooms/{}", roomId)));
+}
+
+TaskOf<RoomReply> PostRoom(int roomId, std::string action, Form form) {
+    return Post(fmt::format("/api/rooms/{}{}", roomId, action), std::move(form));
+}
+
+TaskOf<RoomReply> Roll(int matchId) {
+    return Post(fmt::format("/api/matches/{}/roll", matchId), {{"player", SignIn::userId}});
+}
+
+TaskOf<RoomReply> Pick(int matchId, int plane, int shot) {
+    return Post(fmt::format("/api/matches/{}/pick", matchId),
+                {{"player", SignIn::userId}, {"plane", plane}, {"shot", shot}});
+}
+
+}  // namespace ludo::LobbyApi

@@ -1,0 +1,75 @@
+#include "lobby/lobby_widgets.h"
+
+#include "lobby/room_records.h"
+#include "look/pictures.h"
+#include "look/riziviraz.h"
+
+namespace ludo::LobbyKit {
+namespace {
+
+constexpr float CaptionShare = 0.42f;
+
+/// The middle of `part`, whose own shape is `partAspect`, with the shape `wanted`.
+Rect Cropped(Rect part, float partAspect, float wanted) {
+    const Vec2 size = part.Size() * Vec2{std::min(1.f, wanted / partAspect), std::min(1.f, partAspect / wanted)};
+    return Rect::FromCorners(part.Center() - size / 2.f, part.Center() + size / 2.f);
+}
+
+}  // namespace
+
+KeyLook PillLook(Pill pill, TextSize size) {
+    const bool amber = pill == Pill::Amber;
+    return Kit::Shrinking(KeyLook{
+        .skin = amber ? Skin::Art(Riziviraz::Confirm()).Or(LudoFinish::Primary()) : Riziviraz::Capsule(),
+        .size = size,
+        .ink = amber ? LudoFinish::InkBrown : LudoFinish::InkWarm,
+        .captionPlace = Place::Box(0.08f, 0.06f, 0.92f, 0.96f),
+    });
+}
+
+KeyWidget HeadPill(UiObject parent, std::string_view caption, const Place& place, Pill pill, Kit::Action action) {
+    KeyLook look = PillLook(pill, CaptionShare * place.size.y);
+    look.shadow = Kit::DropInk(pill == Pill::Amber);
+    return Kit::Key(parent, caption, place, look, std::move(action));
+}
+
+TextField& TinyField(UiObject parent, std::string_view placeholder, const Place& place) {
+    return Kit::Field(parent, placeholder, place,
+                      {.skin = LudoFinish::Glass(),
+                       .size = std::max(18.f, CaptionShare * place.size.y),
+                       .bold = true,
+                       .ink = {0.96f, 0.78f, 0.38f},
+                       .hintAlpha = 0.4f,
+                       .align = Align::Center,
+                       .name = "每场"})
+        .SetDigitsOnly();
+}
+
+LudoText& FittedText(UiObject parent, std::string_view text, const Place& place, const TextLook& look) {
+    return Kit::Text(parent, text, place, Kit::Shrinking(look));
+}
+
+RawImage& SquarePicture(UiObject parent, std::string holderName, std::string name, const Place& place,
+                        TexturePtr texture) {
+    UiRect& holder = Kit::Node(parent, std::move(holderName), place);
+    const float side = std::min(holder.Width(), holder.Height());
+    return Kit::Picture(holder, std::move(name), Place::Centered(side, side), std::move(texture));
+}
+
+TexturePtr Pilot(int seat) {
+    constexpr std::array pilots{LudoLoginArt::Hamster, LudoLoginArt::Rabbit, LudoLoginArt::Fox, LudoLoginArt::Frog};
+    return pilots.at(seat)();
+}
+
+RawImage& GamePicture(UiObject parent, std::string name, const Place& place, std::string_view kind) {
+    // One picture holds both games, the classic one above.
+    const Rect half{0.003f, kind == KindIndia ? 0.004f : 0.504f, 0.994f, 0.492f};
+    RawImage& picture = Kit::Picture(parent, std::move(name), place, LudoHomeArt::Named("Riziviraz/Pick"));
+    if (!picture.GetTexture()) return picture;
+
+    const Vec2 texels = half.Size() * picture.GetTexture()->Size();
+    const Vec2 cell = glm::max(picture.Area().Size(), Vec2{1});
+    return picture.SetUv(Cropped(half, texels.x / texels.y, cell.x / cell.y));
+}
+
+}  // namespace ludo::LobbyKit

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "lobby/lobby_api.h"
+
+namespace ludo {
+
+class LudoLobby;
+
+/// The ways into a room: creating one, entering one, and inviting a friend.
+class RoomEntry {
+public:
+    explicit RoomEntry(LudoLobby& owner) : lobby(owner) {}
+
+    /// Asks for the password of a new room of the lobby's game, and creates it.
+    void AskCreate();
+    /// Asks for the room's password, and enters it.
+    void AskEnter(int roomId);
+    void Enter(int roomId, std::string password = {});
+
+    /// In a room this copies its link. Elsewhere it creates a public room, and offers the link of that.
+    void AskInvite();
+
+private:
+    enum class Then { Wait, OfferLink };
+
+    Task CreateRoom(std::string password, Then then);
+    Task RequestEntry(int roomId, std::string password);
+    /// Deals with a refusal that names the room in which the player is still held; false for any other.
+    bool OpenedPull(const RoomReply& reply);
+    void CopyRoomLink(int roomId);
+
+    LudoLobby& lobby;
+    bool creating = false;
+};
+
+}  // namespace ludo
