@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
         int port = 0;
         /// Time stands still but for `Advance`.
         bool manualClock = false;
+        /// Where the clock starts; by default at the real time.
+        std::optional<std::chrono::sys_seconds> startTime;
         /// The cheapest password hash there is, and no waiting for the disk. For tests only.
         bool quickStorage = false;
     };

@@ -1,6 +1,7 @@
 #include "match/rules/skill_pack.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "match/rules/seat.h"
 
@@ -29,12 +30,20 @@ void SkillPack::Take(std::span<const SkillCard> cards, int seat) {
     for (const SkillCard& card : cards) Add(seat, card);
 }
 
-std::vector<SkillCard> SkillPack::CardsOf(int seat) const {
-    std::vector<SkillCard> cards;
-    for (const Card& card : pack) {
-        if (card.seat == seat) cards.push_back(card);
+std::vector<SkillCard> SkillPack::OfSeat(const std::vector<Card>& cards, int seat) {
+    std::vector<SkillCard> own;
+    for (const Card& card : cards) {
+        if (card.seat == seat) own.push_back(card);
     }
-    return cards;
+    return own;
+}
+
+std::vector<SkillCard> SkillPack::CardsOf(int seat) const {
+    return OfSeat(pack, seat);
+}
+
+std::vector<SkillCard> SkillPack::UsedBy(int seat) const {
+    return OfSeat(used, seat);
 }
 
 const SkillCard* SkillPack::Find(int id) const {
@@ -65,13 +74,17 @@ bool SkillPack::Spend(int piece, std::string_view name) {
     const auto card = std::ranges::find_if(pack, Held(piece, name));
     if (card == pack.end()) return false;
     gone.insert(card->id);
+    used.push_back(*card);
     pack.erase(card);
     return true;
 }
 
 int SkillPack::EndEscort(int seat) {
-    return DropIf(
-        [&](const Card& card) { return card.name == Skill::Escort && card.plane >= 0 && SeatOf(card.plane) == seat; });
+    const auto ends = [&](const Card& card) {
+        return card.name == Skill::Escort && card.plane >= 0 && SeatOf(card.plane) == seat;
+    };
+    std::ranges::copy_if(pack, std::back_inserter(used), ends);
+    return DropIf(ends);
 }
 
 void SkillPack::Strip(int piece) {

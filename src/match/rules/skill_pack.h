@@ -20,6 +20,8 @@ public:
     void Take(std::span<const SkillCard> cards, int seat);
     /// The seat's unspent cards, in the order they arrived.
     std::vector<SkillCard> CardsOf(int seat) const;
+    /// The seat's cards that have acted or ended, in that order. Lost ones are not among them.
+    std::vector<SkillCard> UsedBy(int seat) const;
     /// The unspent card of that id, or null.
     const SkillCard* Find(int id) const;
 
@@ -40,9 +42,11 @@ private:
         int seat = 0;
     };
 
+    static std::vector<SkillCard> OfSeat(const std::vector<Card>& cards, int seat);
     int DropIf(auto condition);
 
     std::vector<Card> pack;
+    std::vector<Card> used;
     std::set<int> gone;
 };
 

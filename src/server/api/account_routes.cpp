@@ -1,0 +1,176 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/utf.h"
+#include "server/api/call.h"
+#include "server/store/secrets.h"
+#include "server/texts.h"
+
+namespace ludo::server {
+namespace {
+
+constexpr int MaxNameLength = 16;
+constexpr int MinPasswordLength = 6;
+constexpr int MaxPasswordLength = 128;
+constexpr std::size_t MaxEmailLength = 254;
+constexpr std::size_t PhoneLength = 11;
+constexpr int GuestPasswordBytes = 16;
+constexpr int GuestNumbers = 10'000'000;
+constexpr std::size_t SmallestPicture = 32;
+
+void CheckName(const std::string& name) {
+    Require(!name.empty() && Utf::Length(name) <= MaxNameLength, Refusals::NameLength);
+    const bool reserved = std::ranges::any_of(Texts::ReservedParts, [&](auto part) { return Contains(name, part); }) ||
+                          std::ranges::count(Texts::ReservedNames, ToLowerAscii(name)) > 0;
+    // A name goes into every snapshot, where a quotation mark would let it pass for a piece of the record.
+    Require(!reserved && !Contains(name, "\""), Refusals::NameForbidden);
+}
+
+bool IsEmail(const std::string& text) {
+    const std::size_t at = text.find('@');
+    const std::size_t dot = text.rfind('.');
+    return text.size() <= MaxEmailLength && !Contains(text, " ") && at != std::string::npos && at > 0 &&
+           at == text.rfind('@') && dot != std::string::npos && dot > at + 1 && dot + 1 < text.size();
+}
+
+const std::string& NewPassword(const Fields& fields) {
+    const std::string& password = fields.Text("password");
+    Require(Utf::Length(password) >= MinPasswordLength, Refusals::PasswordShort);
+    Require(Utf::Length(password) <= MaxPasswordLength, Refusals::PasswordLong);
+    Require(password == fields.Text("password2"), Refusals::PasswordsDiffer);
+    return password;
+}
+
+/// Empty for anything but PNG and JPEG.
+std::string_view PictureType(std::string_view bytes) {
+    return bytes.starts_with("\x89PNG\r\n\x1a\n") ? "image/png" : bytes.starts_with("\xff\xd8\xff") ? "image/jpeg" : "";
+}
+
+/// Hashes the password, then calls `next(world, hash)`.
+SlowWork WithHash(const Call& call, std::string password, auto next) {
+    return [=, cheap = call.world.cheapHashes]() -> Finish {
+        return [=, hash = Secrets::HashPassword(password, cheap)](World& world) { return next(world, hash); };
+    };
+}
+
+/// Calls `next(world)` when that is the account's password, and still is by then.
+SlowWork WithPassword(const Account& account, std::string password, Refusal otherwise, auto next) {
+    return [=, &account, hash = account.passwordHash]() -> Finish {
+        return [=, &account, right = Secrets::VerifyPassword(hash, password)](World& world) {
+            Require(right && account.passwordHash == hash, otherwise);
+            return next(world);
+        };
+    };
+}
+
+JsonWriter Profile(const Account& account) {
+    JsonWriter json;
+    json.Field("id", account.name).Field("balance", account.balance).Field("email", account.email);
+    return json;
+}
+
+Answer Guest(const Call& call) {
+    const std::string password = Secrets::RandomHex(GuestPasswordBytes);
+    return WithHash(call, password, [=](World& world, const std::string& hash) {
+        std::string name;
+        do {
+            name = fmt::format("{}{:07}", Texts::GuestName, Secrets::RandomBelow(GuestNumbers));
+        } while (world.accounts.IsNameTaken(name));
+        Account& account = world.accounts.Create(name, "", hash);
+        return Json(Profile(account).Field("token", world.accounts.IssueToken(account)).Field("password", password));
+    });
+}
+
+Answer Register(const Call& call) {
+    const std::string name = Utf::Trim(call.fields.Text("username"));
+    const std::string phone = call.fields.Text("phone");
+    CheckName(name);
+    Require(phone.size() == PhoneLength && phone.find_first_not_of("0123456789") == std::string::npos,
+            Refusals::BadPhone);
+    return WithHash(call, NewPassword(call.fields), [=](World& world, const std::string& hash) {
+        Require(!world.accounts.IsNameTaken(name), Refusals::NameTaken);
+        world.accounts.Create(name, phone, hash);
+        return Done();
+    });
+}
+
+Answer Login(const Call& call) {
+    Account* account = call.world.accounts.Find(Utf::Trim(call.fields.Text("username")));
+    Require(account, Refusals::WrongLogin);
+    return WithPassword(*account, call.fields.Text("password"), Refusals::WrongLogin, [=](World& world) {
+        return Json(Profile(*account).Field("token", world.accounts.IssueToken(*account)));
+    });
+}
+
+Answer Logout(const Call& call) {
+    call.world.league.Cancel(call.Player());
+    call.world.accounts.Revoke(call.request.token);
+    call.world.Announce();
+    return Done();
+}
+
+Answer Me(const Call& call) {
+    JsonWriter profile = Profile(call.Player());
+    return Json(profile);
+}
+
+Answer Bind(const Call& call) {
+    Account* account = &call.Player();
+    const std::string email = ToLowerAscii(Utf::Trim(call.fields.Text("email")));
+    Require(IsEmail(email), Refusals::BadEmail);
+    return WithHash(call, NewPassword(call.fields),
+                    [=, token = call.request.token](World& world, const std::string& hash) {
+                        Require(world.accounts.Authenticate(token), Refusals::SignedOut);
+                        const Account* holder = world.accounts.Find(email);
+                        Require(!holder || holder == account, Refusals::EmailTaken);
+                        world.accounts.SetLogin(*account, email, hash, token);
+                        world.Announce();
+                        return Done();
+                    });
+}
+
+Answer Delete(const Call& call) {
+    Account* account = &call.Player();
+    return WithPassword(*account, call.fields.Text("password"), Refusals::WrongPassword, [=](World& world) {
+        world.league.Cancel(*account);
+        world.rooms.Evict(*account);
+        world.accounts.Delete(*account);
+        world.Announce();
+        return Done();
+    });
+}
+
+Answer GetAvatar(const Call& call) {
+    std::optional<std::string> picture = call.world.accounts.Avatar(call.Player());
+    Require(picture.has_value(), Refusals::NotFound);
+    return Response{.contentType = PictureType(*picture), .body = std::move(*picture)};
+}
+
+Answer SetAvatar(const Call& call) {
+    const Account& account = call.Player();
+    const auto picture = FindPart(call.request.contentType, call.request.body, "file");
+    Require(picture && picture->size() >= SmallestPicture && !PictureType(*picture).empty(), Refusals::BadPicture);
+    call.world.accounts.SetAvatar(account, std::string(*picture));
+    return Done();
+}
+
+}  // namespace
+
+std::span<const Route> AccountRoutes() {
+    using enum Request::Method;
+    static constexpr Route Routes[] = {
+        {Post, "/api/guest", Guest},
+        {Post, "/api/register", Register},
+        {Post, "/api/login", Login},
+        {Post, "/api/logout", Logout},
+        {Get, "/api/me", Me},
+        {Post, "/api/me/bind", Bind},
+        {Post, "/api/me/delete", Delete},
+        {Get, AvatarPath, GetAvatar},
+        {Post, AvatarPath, SetAvatar},
+    };
+    return Routes;
+}
+
+}  // namespace ludo::server

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+#include <variant>
+
+#include "server/api/fields.h"
+#include "server/api/json_writer.h"
+#include "server/api/world.h"
+#include "server/transport/http.h"
+
+namespace ludo::server {
+
+/// One request, as a handler sees it.
+struct Call {
+    /// The account that the token stands for. Refuses a request without one.
+    Account& Player() const;
+
+    World& world;
+    const Request& request;
+    /// The form of a post, else the query.
+    Fields fields;
+    /// The number in the path.
+    int id = 0;
+    mutable Account* player = nullptr;
+};
+
+/// Slow work, such as hashing a password. It runs on another thread and must not touch the world; the function that it
+/// returns may, and gives the response.
+using Finish = std::function<Response(World&)>;
+using SlowWork = std::function<Finish()>;
+using Answer = std::variant<Response, SlowWork>;
+
+struct Route {
+    Request::Method method;
+    /// "#" stands for a number.
+    std::string_view path;
+    Answer (*handle)(const Call&);
+};
+
+inline Response Json(JsonWriter& json, int status = 200) {
+    return {.status = status, .body = json.Take()};
+}
+
+inline Response Done() {
+    return Json(JsonWriter().Field("ok", true));
+}
+
+constexpr std::string_view AvatarPath = "/api/me/avatar";
+
+std::span<const Route> AccountRoutes();
+std::span<const Route> FeedbackRoutes();
+std::span<const Route> RoomRoutes();
+std::span<const Route> MatchRoutes();
+std::span<const Route> LeagueRoutes();
+std::span<const Route> CatalogRoutes();
+
+}  // namespace ludo::server

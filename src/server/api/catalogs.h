@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ludo::server {
+
+/// The sounds, music and background that the operator has put into the data folder:
+/// - sfx/: WAV or MP3 files named after the cue they replace, such as hop.wav;
+/// - music/: "tense" and "soft", likewise;
+/// - background/: a PNG or JPEG picture, the first by name.
+class Catalogs {
+public:
+    enum class Shelf { Sounds, Music, Background };
+
+    /// Files are served at this path followed by a key, which changes with the file.
+    static constexpr std::string_view FilesPath = "/files/";
+
+    explicit Catalogs(std::filesystem::path dataFolder);
+
+    /// Looks at the folders again, and returns those that have changed.
+    std::vector<Shelf> Rescan();
+    /// As a reply and as a push, for a client that reached the server under the name `host`.
+    std::string Describe(Shelf shelf, std::string_view host) const;
+    /// Only files that a catalog lists have a key, so no request can name any other.
+    std::optional<std::filesystem::path> Locate(std::string_view key) const;
+
+private:
+    struct File {
+        std::filesystem::path path;
+        std::string key;
+
+        bool operator==(const File&) const = default;
+    };
+
+    std::vector<File> Scan(Shelf shelf) const;
+
+    std::filesystem::path folder;
+    std::array<std::vector<File>, 3> shelves;
+};
+
+}  // namespace ludo::server

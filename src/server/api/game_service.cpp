@@ -1,0 +1,128 @@
+#include "server/api/game_service.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "server/api/records.h"
+#include "server/api/voice_relay.h"
+#include "server/store/secrets.h"
+#include "server/texts.h"
+
+namespace ludo::server {
+namespace {
+
+constexpr std::size_t MaxForm = 16 << 10;
+/// The client's largest picture, and the form around it.
+constexpr std::size_t MaxAvatarForm = 1'500'000 + (4 << 10);
+
+/// What `action` returns, or the response to what it throws.
+template <class Result>
+Result OrRefusal(auto action) {
+    try {
+        return action();
+    } catch (const Refusal& refusal) {
+        return Response::Refuse(refusal);
+    } catch (const std::exception& error) {
+        Log::Error("[Server] A request failed: {}", error.what());
+        return Response::Refuse(Refusals::Failed);
+    }
+}
+
+/// The path as the routes spell it, and the number that its "#" stands for.
+std::pair<std::string, int> Pattern(std::string path) {
+    if (path.starts_with(Catalogs::FilesPath)) return {std::string(Catalogs::FilesPath), 0};
+    const std::size_t start = path.find_first_of("0123456789");
+    if (start == std::string::npos) return {std::move(path), 0};
+    const std::size_t length = path.find('/', start) - start;
+    const int id = ParseInt(path.substr(start, length)).value_or(0);
+    return {path.replace(start, length, "#"), id};
+}
+
+/// The host's name goes back into the catalogs' addresses.
+void CheckHost(const Request& request) {
+    const auto isPlain = [](unsigned char c) { return c > ' ' && c < 0x7f && c != '/' && c != '"' && c != '@'; };
+    Require(!request.host.empty() && std::ranges::all_of(request.host, isPlain), Refusals::Malformed);
+}
+
+}  // namespace
+
+Account& Call::Player() const {
+    if (!player) player = world.accounts.Authenticate(request.token);
+    Require(player, Refusals::SignedOut);
+    return *player;
+}
+
+GameService::GameService(const LocalServer::Options& options) : world(options) {
+    for (const auto area : {AccountRoutes, FeedbackRoutes, RoomRoutes, MatchRoutes, LeagueRoutes, CatalogRoutes}) {
+        for (const Route& route : area()) routes[{route.method, route.path}] = &route;
+    }
+}
+
+std::size_t GameService::BodyLimit(std::string_view path) const {
+    return path == AvatarPath ? MaxAvatarForm : MaxForm;
+}
+
+Answer GameService::Handle(const Request& request) {
+    CheckHost(request);
+    const auto [pattern, id] = Pattern(request.path);
+    const auto route = routes.find({request.method, pattern});
+    Require(route != routes.end(), Refusals::NotFound);
+
+    const bool hasForm = request.method == Request::Method::Post && request.path != AvatarPath;
+    const Call call{world, request, Fields(hasForm ? request.body : request.query), id};
+    const std::scoped_lock lock(mutex);
+    return route->second->handle(call);
+}
+
+void GameService::Serve(Request request, Responder respond) {
+    Answer answer = OrRefusal<Answer>([&] { return Handle(request); });
+    if (auto* response = std::get_if<Response>(&answer)) return respond(std::move(*response));
+
+    const bool posted = workers.Post([this, respond, work = std::get<SlowWork>(std::move(answer))] {
+        respond(OrRefusal<Response>([&] { return With(work()); }));
+    });
+    if (!posted) respond(Response::Refuse(Refusals::Busy));
+}
+
+std::variant<Admission, Response> GameService::Admit(const Request& request, std::weak_ptr<Socket> socket) {
+    const std::scoped_lock lock(mutex);
+    return OrRefusal<std::variant<Admission, Response>>([&] { return Subscribe(request, std::move(socket)); });
+}
+
+Admission GameService::Subscribe(const Request& request, std::weak_ptr<Socket> socket) {
+    CheckHost(request);
+    const Fields query(request.query);
+    const std::string digest = Secrets::Digest(query.Text("token"));
+    const Account* account = world.accounts.FindByDigest(digest);
+    Require(account, Refusals::SignedOut);
+    Subscriber subscriber{std::move(socket), account, digest, request.host};
+
+    if (request.path == "/ws/presence") {
+        world.channels.Subscribe(Channel::Presence, account->key, std::move(subscriber));
+        return {};
+    }
+    if (request.path == "/ws/lobby") {
+        world.channels.Subscribe(Channel::Lobby, static_cast<int>(ParseKind(query.Text("kind"))),
+                                 std::move(subscriber));
+        world.Announce();
+        return {};
+    }
+
+    const bool isVoice = request.path == "/ws/voice";
+    Require(isVoice || request.path == "/ws/match", Refusals::NotFound);
+    const Room* room = world.rooms.OfMatch(query.Number("match"));
+    Require(room, Refusals::NoSuchRoom);
+    Require(room->Find(*account), Refusals::NotMember);
+    world.channels.Subscribe(isVoice ? Channel::Voice : Channel::Match, room->Id(), std::move(subscriber));
+    if (!isVoice) return {};
+    return {MaxVoiceTake, [this, account, roomId = room->Id()](std::string_view take) {
+                With([&](World& held) { RelayVoice(held, roomId, *account, take); });
+            }};
+}
+
+void GameService::Tick() {
+    const std::scoped_lock lock(mutex);
+    if (!world.clock.IsManual()) world.Update();
+}
+
+}  // namespace ludo::server

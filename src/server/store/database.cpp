@@ -1,0 +1,99 @@
+#include "server/store/database.h"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace ludo::server {
+namespace {
+
+constexpr int BusyTimeoutMs = 3000;
+constexpr int SchemaVersion = 1;
+
+// Times are milliseconds since 1970. A deleted account keeps its row, without a password, so that its name stays
+// taken. A match is open until its stakes have been paid out or back.
+constexpr const char* Schema = R"sql(
+CREATE TABLE accounts (
+    id INTEGER PRIMARY KEY,
+    name TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    email TEXT UNIQUE,
+    phone TEXT,
+    password_hash TEXT,
+    balance INTEGER NOT NULL CHECK (balance >= 0));
+CREATE TABLE avatars (account INTEGER PRIMARY KEY REFERENCES accounts, picture BLOB NOT NULL);
+CREATE TABLE tokens (id INTEGER PRIMARY KEY, hash TEXT NOT NULL UNIQUE, account INTEGER NOT NULL REFERENCES accounts);
+CREATE INDEX tokens_by_account ON tokens (account);
+
+CREATE TABLE matches (
+    id INTEGER PRIMARY KEY,
+    kind INTEGER NOT NULL,
+    stake INTEGER NOT NULL,
+    league_week TEXT NOT NULL,
+    is_open INTEGER NOT NULL DEFAULT 1);
+CREATE INDEX matches_by_week ON matches (league_week);
+CREATE TABLE entries (
+    match_id INTEGER NOT NULL REFERENCES matches,
+    account INTEGER NOT NULL REFERENCES accounts,
+    place INTEGER NOT NULL DEFAULT 0,
+    prize INTEGER NOT NULL DEFAULT 0,
+    forfeited INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (match_id, account));
+CREATE TABLE bets (
+    id INTEGER PRIMARY KEY,
+    account INTEGER NOT NULL REFERENCES accounts,
+    placed_at INTEGER NOT NULL,
+    kind INTEGER NOT NULL,
+    seat INTEGER NOT NULL,
+    target_seat INTEGER NOT NULL,
+    pick INTEGER NOT NULL,
+    stake INTEGER NOT NULL,
+    status INTEGER NOT NULL DEFAULT 0,
+    faces TEXT NOT NULL DEFAULT '0000',
+    payout INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX bets_by_account ON bets (account);
+CREATE TABLE counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL);
+
+CREATE TABLE league_players (
+    week TEXT NOT NULL,
+    account INTEGER NOT NULL REFERENCES accounts,
+    honours TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY (week, account));
+
+CREATE TABLE feedback (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    account INTEGER NOT NULL REFERENCES accounts,
+    is_reply INTEGER NOT NULL,
+    is_read INTEGER NOT NULL DEFAULT 0,
+    sent_at INTEGER NOT NULL,
+    text TEXT NOT NULL);
+CREATE INDEX feedback_by_account ON feedback (account);
+)sql";
+
+std::string PrivateFile(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    const fs::path file = folder / "ludo.db";
+    if (!fs::exists(file)) {
+        std::ofstream(file).close();
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    return file.string();
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& dataFolder, bool skipSync)
+    : connection(PrivateFile(dataFolder), SQLite::OPEN_READWRITE, BusyTimeoutMs) {
+    // With a write-ahead log a commit survives the death of the process without waiting for the disk.
+    connection.exec(skipSync ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = NORMAL");
+    connection.exec("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON");
+
+    SQLite::Transaction transaction = Begin();
+    const int version = Value<int>("PRAGMA user_version").value_or(0);
+    if (version > SchemaVersion) throw std::runtime_error("The database was written by a newer server");
+    if (version == 0) {
+        connection.exec(Schema);
+        connection.exec("PRAGMA user_version = " + std::to_string(SchemaVersion));
+    }
+    transaction.commit();
+}
+
+}  // namespace ludo::server

@@ -1,0 +1,315 @@
+#include "server/transport/listener.h"
+
+#include <chrono>
+#include <deque>
+#include <limits>
+#include <optional>
+#include <thread>
+
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include "engine/core/log.h"
+#include "server/texts.h"
+
+namespace ludo::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using namespace std::chrono_literals;
+using Tcp = asio::ip::tcp;
+using Executor = asio::io_context::executor_type;
+using TcpSocket = asio::basic_stream_socket<Tcp, Executor>;
+using Stream = beast::basic_stream<Tcp, Executor>;
+using Error = beast::error_code;
+using HttpMessage = http::request<http::string_body>;
+
+constexpr auto TickInterval = 50ms;
+/// For one request with the pause before it, and for a socket that answers no ping.
+constexpr auto IdleLimit = 90s;
+constexpr auto GoodbyeLimit = 5s;
+constexpr auto AcceptRetry = 100ms;
+constexpr std::size_t MaxUnsentBytes = 2 << 20;
+
+Request ToRequest(HttpMessage& message) {
+    const std::string_view target(message.target().data(), message.target().size());
+    const std::size_t mark = target.find('?');
+    return {.method = message.method() == http::verb::get    ? Request::Method::Get
+                      : message.method() == http::verb::post ? Request::Method::Post
+                                                             : Request::Method::Other,
+            .path = std::string(target.substr(0, mark)),
+            .query = std::string(mark == std::string_view::npos ? "" : target.substr(mark + 1)),
+            .host = std::string(message[http::field::host]),
+            .token = std::string(message["X-Player-Token"]),
+            .contentType = std::string(message[http::field::content_type]),
+            .body = std::move(message.body())};
+}
+
+/// Lives as long as one of its reads or writes is under way.
+class SocketSession final : public Socket, public std::enable_shared_from_this<SocketSession> {
+public:
+    explicit SocketSession(Executor loopExecutor) : executor(std::move(loopExecutor)) {}
+
+    void Start(TcpSocket connection, const HttpMessage& upgrade, Admission granted) {
+        admission = std::move(granted);
+        stream.emplace(std::move(connection));
+        stream->set_option(websocket::stream_base::timeout{GoodbyeLimit, IdleLimit, /*keep_alive_pings=*/true});
+        stream->read_message_max(admission.maxMessageSize);
+        stream->auto_fragment(false);
+        stream->async_accept(upgrade, [self = shared_from_this()](Error error) {
+            if (error) return;
+            self->Read();
+            self->WriteNext();
+        });
+    }
+
+    void Send(Message message, Format format) override {
+        asio::post(executor, [self = shared_from_this(), outgoing = Outgoing{std::move(message), format}] {
+            self->Queue(outgoing);
+        });
+    }
+
+    void Close() override {
+        asio::post(executor, [self = shared_from_this()] {
+            self->closing = true;
+            if (!self->writing) self->WriteNext();
+        });
+    }
+
+private:
+    struct Outgoing {
+        Message message;
+        Format format;
+    };
+
+    void Queue(const Outgoing& outgoing) {
+        if (closing) return;
+        unsentBytes += outgoing.message->size();
+        if (unsentBytes > MaxUnsentBytes) return Cut();
+        outbox.push_back(outgoing);
+        if (!writing) WriteNext();
+    }
+
+    void WriteNext() {
+        writing = !outbox.empty() || closing;
+        if (!writing) return;
+        if (outbox.empty())
+            return stream->async_close(websocket::close_code::normal, [self = shared_from_this()](Error) {});
+
+        stream->binary(outbox.front().format == Format::Binary);
+        stream->async_write(asio::buffer(*outbox.front().message),
+                            [self = shared_from_this()](Error error, std::size_t) {
+                                if (error) return self->Cut();
+                                self->unsentBytes -= self->outbox.front().message->size();
+                                self->outbox.pop_front();
+                                self->WriteNext();
+                            });
+    }
+
+    void Read() {
+        stream->async_read(inbox, [self = shared_from_this()](Error error, std::size_t) {
+            if (error) return self->Cut();
+            self->Deliver();
+            self->Read();
+        });
+    }
+
+    void Deliver() {
+        if (stream->got_binary() && admission.onBinary && !closing) {
+            admission.onBinary({static_cast<const char*>(inbox.data().data()), inbox.size()});
+        }
+        inbox.clear();
+        inbox.shrink_to_fit();
+    }
+
+    void Cut() {
+        closing = writing = true;
+        if (stream) beast::get_lowest_layer(*stream).close();
+    }
+
+    Executor executor;
+    std::optional<websocket::stream<Stream, /*deflateSupported=*/false>> stream;
+    Admission admission;
+    beast::flat_buffer inbox;
+    std::deque<Outgoing> outbox;
+    std::size_t unsentBytes = 0;
+    /// The handshake counts as a write.
+    bool writing = true;
+    bool closing = false;
+};
+
+/// One connection's requests, one after another.
+class HttpSession final : public std::enable_shared_from_this<HttpSession> {
+public:
+    HttpSession(TcpSocket connection, Service& served) : stream(std::move(connection)), service(served) {}
+
+    void ReadHeader() {
+        // The limit depends on the path, which is not known yet.
+        parser.emplace().body_limit(std::numeric_limits<std::uint64_t>::max());
+        stream.expires_after(IdleLimit);
+        http::async_read_header(stream, buffer, *parser, [self = shared_from_this()](Error error, std::size_t) {
+            error ? self->Fail(error) : self->CheckHeader();
+        });
+    }
+
+private:
+    void CheckHeader() {
+        const HttpMessage& message = parser->get();
+        const std::size_t limit = service.BodyLimit({message.target().data(), message.target().size()});
+        if (parser->content_length().value_or(0) > limit) return Fail(http::error::body_limit);
+        parser->body_limit(limit);
+        if (!beast::iequals(message[http::field::expect], "100-continue")) return ReadBody();
+
+        static constexpr std::string_view Continue = "HTTP/1.1 100 Continue\r\n\r\n";
+        asio::async_write(stream, asio::buffer(Continue), [self = shared_from_this()](Error error, std::size_t) {
+            if (!error) self->ReadBody();
+        });
+    }
+
+    void ReadBody() {
+        if (parser->is_done()) return Dispatch();
+        http::async_read(stream, buffer, *parser, [self = shared_from_this()](Error error, std::size_t) {
+            error ? self->Fail(error) : self->Dispatch();
+        });
+    }
+
+    void Dispatch() {
+        HttpMessage& message = parser->get();
+        keepAlive = message.keep_alive();
+        if (websocket::is_upgrade(message)) return Upgrade(message);
+        service.Serve(ToRequest(message), [self = shared_from_this()](Response response) {
+            asio::dispatch(self->stream.get_executor(),
+                           [self, ready = std::move(response)]() mutable { self->Write(std::move(ready)); });
+        });
+    }
+
+    void Upgrade(HttpMessage& message) {
+        const auto socket = std::make_shared<SocketSession>(stream.get_executor());
+        auto verdict = service.Admit(ToRequest(message), socket);
+        if (auto* refusal = std::get_if<Response>(&verdict)) return Write(std::move(*refusal));
+        socket->Start(stream.release_socket(), message, std::get<Admission>(std::move(verdict)));
+    }
+
+    void Fail(Error error) {
+        const bool malformed = error.category() == Error(http::error::bad_target).category() &&
+                               error != http::error::end_of_stream && error != http::error::partial_message;
+        if (!malformed) return;
+        keepAlive = false;
+        const bool tooLarge = error == http::error::body_limit || error == http::error::header_limit;
+        Write(Response::Refuse(tooLarge ? Refusals::TooLarge : Refusals::Malformed));
+    }
+
+    void Write(Response response) {
+        reply = {};
+        reply.result(response.status);
+        reply.set(http::field::content_type, {response.contentType.data(), response.contentType.size()});
+        reply.set(http::field::cache_control, "no-store");
+        reply.keep_alive(keepAlive);
+        reply.body() = std::move(response.body);
+        reply.prepare_payload();
+        stream.expires_after(IdleLimit);
+        http::async_write(stream, reply, [self = shared_from_this()](Error error, std::size_t) {
+            self->reply = {};
+            if (!error) self->keepAlive ? self->ReadHeader() : self->SayGoodbye();
+        });
+    }
+
+    /// Closing with unread input would reset the connection, and the peer would never see the response.
+    void SayGoodbye() {
+        Error ignored;
+        stream.socket().shutdown(Tcp::socket::shutdown_send, ignored);
+        stream.expires_after(GoodbyeLimit);
+        Drain();
+    }
+
+    void Drain() {
+        constexpr std::size_t Gulp = 16 << 10;
+        stream.async_read_some(buffer.prepare(Gulp), [self = shared_from_this()](Error error, std::size_t) {
+            if (!error) self->Drain();
+        });
+    }
+
+    Stream stream;
+    Service& service;
+    beast::flat_buffer buffer;
+    std::optional<http::request_parser<http::string_body>> parser;
+    http::response<http::string_body> reply;
+    bool keepAlive = false;
+};
+
+}  // namespace
+
+struct Listener::Loop {
+    Loop(Service& served, const Tcp::endpoint& endpoint) : service(served), acceptor(context, endpoint) {}
+
+    void Accept() {
+        acceptor.async_accept(context, [this](Error error, TcpSocket connection) {
+            if (error) {
+                // Out of descriptors, most likely: accepting again at once would spin.
+                Log::Warn("[Server] Cannot accept a connection: {}", error.message());
+                acceptPause.expires_after(AcceptRetry);
+                return acceptPause.async_wait([this](Error) { Accept(); });
+            }
+            connection.set_option(Tcp::no_delay(true), error);
+            Accept();
+            std::make_shared<HttpSession>(std::move(connection), service)->ReadHeader();
+        });
+    }
+
+    void KeepTicking() {
+        ticker.expires_after(TickInterval);
+        ticker.async_wait([this](Error) {
+            KeepTicking();
+            service.Tick();
+        });
+    }
+
+    void Run() {
+        while (!context.stopped()) Log::Guarded("the server's network thread", [this] { context.run(); });
+    }
+
+    Service& service;
+    asio::io_context context{1};
+    Tcp::acceptor acceptor;
+    asio::steady_timer acceptPause{context};
+    asio::steady_timer ticker{context};
+    int port = acceptor.local_endpoint().port();
+    std::thread thread;
+};
+
+Listener::Listener(Service& service, const std::string& host, int port) {
+    try {
+        asio::io_context lookup;
+        const auto found = Tcp::resolver(lookup).resolve(host, std::to_string(port), Tcp::resolver::passive);
+        loop = std::make_unique<Loop>(service, found.begin()->endpoint());
+    } catch (const boost::system::system_error& error) {
+        throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}", host, port, error.code().message()));
+    }
+    loop->Accept();
+    loop->KeepTicking();
+    loop->thread = std::thread(&Loop::Run, loop.get());
+}
+
+Listener::~Listener() {
+    Stop();
+}
+
+void Listener::Stop() {
+    loop->context.stop();
+    if (loop->thread.joinable()) loop->thread.join();
+}
+
+int Listener::Port() const {
+    return loop->port;
+}
+
+}  // namespace ludo::server
