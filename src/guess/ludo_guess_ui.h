@@ -4,6 +4,7 @@
 
 #include "board/guess_panel.h"
 #include "guess/guess_table.h"
+#include "look/screen_fit.h"
 
 namespace ludo {
 
@@ -60,18 +61,14 @@ public:
     /// Moves the backpack key into the bottom band of the board's settings sheet; a tap on it hides `shade`. The voice
     /// dock's horn key joins it there.
     void SetExtras(UiRect& sheet, Object& shade);
-    /// Where the voice dock seats its keys.
-    ToolRow& Tools() const { return *tools; }
 
     bool holdGuess = false;
 
 private:
     /// All that the layout depends on.
     struct Shape {
-        Vec2 canvas{0};
-        Vec2 safeInsets{0};
+        LudoSideFit fit;
         float boardWidth = 0;
-        bool folded = false;
 
         friend bool operator==(const Shape&, const Shape&) = default;
     };
@@ -79,13 +76,14 @@ private:
     void Wake() override;
     void Update() override;
 
-    void Build();
+    void BuildPanel();
+    void ShowLeague();
+    void OpenDesk();
     void FollowScreen();
     void Submit();
     void CelebrateWin(const GuessBet& bet);
 
     GuessTable table;
-    bool league = false;
     std::optional<Shape> laidFor;
 
     Ref<UiRect> guessPanel;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "audio/ludo_voice.h"
 #include "look/kit.h"
 
@@ -30,8 +32,11 @@ private:
     struct RoundKey {
         OwnedObject object;
         Ref<Image> face;
-        /// The drawn glyph; hidden while the key shows a picture.
+        /// The glyph on a key that has no art.
         Ref<Image> mark;
+
+        bool Drawn() const { return mark->Owner().ActiveSelf(); }
+        void ShowArt(const Skin& art) const;
     };
 
     void Wake() override;
@@ -44,13 +49,11 @@ private:
     void ShowRow(int seat) override;
     void HideRow() override;
     void PaintMute(bool muted) override;
-    void ShowKeys(bool shown) override;
 
-    RoundKey BuildKey(std::string name, std::string_view icon, std::string markName, SpritePtr mark);
+    RoundKey BuildKey(std::string name, float y, std::string_view icon, std::string markName, SpritePtr mark);
     void DressForRoom();
     void PlaceDock();
-    void StandAlone();
-    void FitVoiceSize(float side);
+    void SeatTools(const ToolRow& row);
     void Shake();
 
     Ref<LudoVoice> voice;
@@ -59,6 +62,8 @@ private:
     Ref<UiRect> dockRt;
     RoundKey talkKey;
     RoundKey hornKey;
+    /// The keys have moved into a tool row.
+    bool seated = false;
     Ref<Image> keyGlow;
     Ref<Image> slash;
     OwnedObject rowHorn;

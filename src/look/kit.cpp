@@ -80,6 +80,12 @@ Image& Card(UiObject parent, std::string name, const Place& place, const Skin& s
     return Dress(Node(parent, std::move(name), place).Owner().Add<Image>(), skin);
 }
 
+Image& Sheet(UiObject parent, std::string name, const Place& place, const Skin& skin) {
+    Image& sheet = Card(parent, std::move(name), place, skin);
+    sheet.Owner().Add<ShadeTap>([] {});
+    return sheet;
+}
+
 Image& Icon(UiObject parent, std::string name, const Place& place, SpritePtr sprite, Color tint) {
     return Plate(parent, std::move(name), place, Skin::Icon(std::move(sprite), tint).Or(Color::Clear));
 }

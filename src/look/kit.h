@@ -128,6 +128,8 @@ UiRect& Node(UiObject parent, std::string name, const Place& place = Place::Fill
 Image& Plate(UiObject parent, std::string name, const Place& place, const Skin& skin);
 /// An image that keeps taps from whatever lies behind it.
 Image& Card(UiObject parent, std::string name, const Place& place, const Skin& skin);
+/// A card on a shade: a tap on it is no tap on the shade.
+Image& Sheet(UiObject parent, std::string name, const Place& place, const Skin& skin);
 /// An undistorted sprite that taps go through. Without a sprite it shows nothing.
 Image& Icon(UiObject parent, std::string name, const Place& place, SpritePtr sprite, Color tint = Color::White);
 /// A texture stretched over its rectangle, that taps go through. Without a texture it shows nothing.
