@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "board/board_lattice.h"
 #include "engine/core/object.h"
 #include "match/rules/plane_state.h"
 
@@ -9,8 +10,6 @@ namespace ludo {
 
 /// Where the cells of the classic board are: points in the world, all at the height at which pieces stand.
 struct BoardGeometry {
-    static constexpr int RunwayCells = 6;
-
     /// Reads the board's named children. Throws std::runtime_error, naming it, when one is missing.
     static BoardGeometry FromBoard(Object& board, float height);
 
@@ -18,7 +17,7 @@ struct BoardGeometry {
     Vec3 Place(Zone zone, int seat, int cell) const;
 
     std::array<Vec3, TrackLength> track{};
-    std::array<std::array<Vec3, RunwayCells>, SeatCount> runway{};
+    std::array<std::array<Vec3, Lattice::RunwaySquares>, SeatCount> runway{};
     std::array<Vec3, SeatCount> home{};
     float height = 0;
 };

@@ -25,6 +25,8 @@ public:
 private:
     struct BoardBg;
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void LateUpdate() override;
     LateStage Stage() const override { return LateStage::PinnedToCamera; }
@@ -41,6 +43,7 @@ private:
     TexturePtr deck;
     /// The kind and address of what is on show or on its way; empty lets the next background apply whatever it is.
     std::string shownKey;
+    TaskHandle poll;
     TaskHandle download;
     std::uint32_t seenGen = 0;
 };
