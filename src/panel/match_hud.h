@@ -7,6 +7,7 @@
 #include "look/kit.h"
 #include "look/screen_fit.h"
 #include "match/rules/seat.h"
+#include "panel/seat_chip.h"
 
 namespace ludo {
 
@@ -52,6 +53,8 @@ protected:
     /// The chip of that seat, on which the voice dock shows who is speaking.
     virtual Image& ChipPlate(int seat) const = 0;
     bool Practice() const { return setup.matchId <= 0; }
+    /// The chip of `seat`, given its number. `focus` is the seat that can be guessed on; none once the match is over.
+    ChipContent ChipOf(int seat, std::string number, std::optional<int> focus) const;
 
     HudSetup setup;
     Ref<Image> topBar;
@@ -71,6 +74,7 @@ private:
     void LateUpdate() override;
 
     void BuildActionRow();
+    void AddHistoryKey();
     void FitChrome(const Shape& shape);
     void ShowBalance();
 

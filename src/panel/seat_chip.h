@@ -34,8 +34,8 @@ struct ChipLayout {
     float waitingFontSize = 0;
     /// Of the plate behind that mark; 0 for none.
     float waitingPlateHeight = 0;
-    /// The number shrinks to fit its span rather than running over it.
-    bool numberShrinks = false;
+    /// Texts shrink to fit their spans rather than running over them.
+    bool shrinks = false;
 };
 
 /// A guess at the width of `text` in the current language, at font size `em`.
