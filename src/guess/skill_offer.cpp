@@ -1,6 +1,7 @@
 #include "guess/skill_offer.h"
 
 #include "engine/core/scope_exit.h"
+#include "look/ludo_lang.h"
 
 namespace ludo {
 namespace {
@@ -8,6 +9,7 @@ namespace {
 constexpr double OfferSeconds = 15;
 constexpr int CornerRadius = 8;
 constexpr int SmallestText = 12;
+constexpr float CaptionMargin = 6;
 constexpr Color GoldChoice{0.85f, 0.62f, 0.18f};
 constexpr Color BlueChoice{0.18f, 0.42f, 0.78f};
 
@@ -53,8 +55,7 @@ void SkillOffer::BeginOffer(std::string_view lead, Choice gold, Choice blue) {
     offerTitle =
         Kit::Text(card, lead, {}, {.bold = true, .color = {1, 0.92f, 0.55f}, .shrinkTo = SmallestText, .name = "标题"});
     const auto key = [&](Choice choice, Color fill) {
-        const KeyLook look{
-            .skin = Skin::Rounded(CornerRadius, fill), .captionPlace = Place::Fill(6), .shrinkTo = SmallestText};
+        const KeyLook look{.skin = Skin::Rounded(CornerRadius, fill), .shrinkTo = SmallestText};
         return Kit::Key(card, choice.caption, {}, look, std::move(choice.action));
     };
     choices = {key(std::move(gold), GoldChoice), key(std::move(blue), BlueChoice)};
@@ -67,15 +68,19 @@ void SkillOffer::FitOfferCard() {
     const float height = Clamp(0.38f * (fittedFor.y > 80 ? fittedFor.y : 700), 220, 460);
     Put(*skillOffer, Place::Box(0, 0.5f, 1, 0.5f).Inset(10, -height / 2, 10, -height / 2));
 
-    const float titleHeight = 0.34f * height;
-    Put(*offerTitle, Place::Row(12, titleHeight, 14));
-    offerTitle->SetSize(Clamp(0.28f * titleHeight, 22, 32));
-
     const float inner = std::max(width - 24, 240.f);
     const float gap = std::max(0.04f * inner, 12.f);
     const Vec2 key{(inner - gap * (choices.size() + 1)) / choices.size(), Clamp(0.28f * height, 64, 96)};
+    // The sum's lead is long: the title gets all the room that the keys leave.
+    const float keysTop = height - key.y - gap;
+    Put(*offerTitle, Place::Row(12, keysTop - 20, 14));
+    offerTitle->SetSize(Clamp(0.095f * height, 22, 32));
+
+    // Chinese would wrap in the middle of a word, so it gets the height of one line.
+    const float captionInset = LudoLang::Chinese() ? 0.2f * key.y : CaptionMargin;
     for (std::size_t i = 0; i < choices.size(); ++i) {
-        Put(choices[i], Place::At(gap + (gap + key.x) * i, titleHeight + 20, key.x, key.y));
+        Put(choices[i], Place::At(gap + (gap + key.x) * i, keysTop, key.x, key.y));
+        Put(*choices[i].caption, Place::Fill().Inset(CaptionMargin, captionInset, CaptionMargin, captionInset));
         choices[i].caption->SetSize(Clamp(0.36f * key.y, 32, 46));
     }
 }
