@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include "server/api/game_service.h"
 #include "server/store/secrets.h"
@@ -20,6 +21,13 @@ Match* RunningMatch(World& world, int matchId) {
 }
 
 }  // namespace
+
+void AllowManyConnections() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
 
 struct LocalServer::Parts {
     explicit Parts(const Options& options)

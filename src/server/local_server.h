@@ -67,4 +67,7 @@ private:
     std::unique_ptr<Parts> parts;
 };
 
+/// Raises the limit of open files for this process as far as it may go: every player holds several connections.
+void AllowManyConnections();
+
 }  // namespace ludo::server

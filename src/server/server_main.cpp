@@ -3,7 +3,6 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
-#include <sys/resource.h>
 
 #include "server/local_server.h"
 #include "server/store/database.h"
@@ -18,14 +17,6 @@ std::filesystem::path DefaultDataFolder() {
         return std::filesystem::path(data) / "ludo-server";
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home ? home : ".") / ".local/share/ludo-server";
-}
-
-/// Every player holds several connections.
-void AllowManyConnections() {
-    rlimit files{};
-    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
 }
 
 void Serve(const LocalServer::Options& options) {
