@@ -4,6 +4,8 @@ namespace ludo {
 namespace {
 
 constexpr double PollPause = 0.45;
+/// A near server answers between the two halves of a double tap, which must still stake only once.
+constexpr double DoubleTapSeconds = 0.35;
 
 void NoteBalance(int balance) {
     if (balance >= 0) SignIn::SetBalance(balance);
@@ -14,8 +16,10 @@ void NoteBalance(int balance) {
 void BetDesk::Submit() {
     if (submitting.Running() || !table.Online() || table.mySeat < 0) return;
     const std::optional<Wager> wager = form->Read();
-    if (!wager) return;
+    if (!wager || (wager == lastTaken && Clock::RealNow() < lastSentAt + DoubleTapSeconds)) return;
     if (wager->kind != GuessKind::Sum && !IsSeat(targetSeat)) return notice->Show("等开局再报");
+    lastTaken.reset();
+    lastSentAt = Clock::RealNow();
     submitting = Run(Send(*wager, targetSeat));
 }
 
@@ -57,6 +61,7 @@ Task BetDesk::Send(Wager wager, int seat) {
     if (!reply.ok) co_return notice->Show(FriendlyErr(reply));
     if (reply.body.empty()) co_return notice->Show("没报上");
 
+    lastTaken = wager;
     if (const auto data = ParseData<GuessData>(reply.body)) NoteBalance(data->balance);
     SignIn::PullBalance();
     if (wager.kind == GuessKind::Face) ledger.RememberFace(seat, wager.pick);

@@ -40,6 +40,9 @@ private:
     int targetSeat = -1;
     int refreshGen = 0;
     TaskHandle submitting;
+    /// The latest bet, if the server took it.
+    std::optional<Wager> lastTaken;
+    double lastSentAt = 0;
 };
 
 }  // namespace ludo

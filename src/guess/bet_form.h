@@ -17,6 +17,8 @@ struct Wager {
     std::string_view kind;
     int pick = 0;
     int stake = 0;
+
+    friend bool operator==(const Wager&, const Wager&) = default;
 };
 
 /// The keys on which a bet is put together: the kind, the pick and the stake. It builds them on its own object.
