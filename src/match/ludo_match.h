@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "match/board_state.h"
 #include "match/match_hooks.h"
 #include "match/records.h"
 #include "match/skill_board.h"
@@ -21,7 +22,7 @@ struct ThrowAct;
 /// warning.
 class LudoMatch final : public SkillBoard, public MatchHooks {
 public:
-    enum class Phase { Roll, Pick, Anim, Over };
+    using Phase = TurnPhase;
 
     /// The scene's controller, also while the India board has it disabled.
     static LudoMatch* FirstActive();
@@ -38,14 +39,14 @@ public:
     void PlayPolled(const MatchSnapshot& snapshot, int stepWas);
     /// For a snapshot whose step has been handled: arms the viewer's throw or pick as the server has it.
     void NoteServer(const MatchSnapshot& snapshot);
-    /// The match channel's pushes. They count only until PollDrives is set.
+    /// The match channel's pushes. They count only with NetAuthority, and until PollDrives is set.
     void AcceptServerRoll(ThrowAct act);
     void AcceptServerMove(MoveAct act);
     /// The room no longer plays: stops every animation and disarms the controls.
     void StopPlayback();
     bool PlayingBack() const;
 
-    /// The server decides whose turn follows.
+    /// The board follows a match on the server.
     bool NetAuthority = false;
     /// Polled snapshots alone move the pieces from now on.
     bool PollDrives = false;

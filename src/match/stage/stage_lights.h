@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ludo {
+
+/// Gives the scene the classic board's night sky, its sun, fill and ambient light, its reflections, and the glow round
+/// bright lamps. What is there already is used again.
+void LightStage();
+
+}  // namespace ludo
