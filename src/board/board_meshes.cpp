@@ -11,6 +11,9 @@ using Outline = std::vector<Vec2>;
 constexpr std::array<float, 2> Signs{1, -1};
 /// The most that a bevel or a rounded corner takes of a half size.
 constexpr float LargestCut = 0.45f;
+/// How bright a solid's side is just under its top edge, and at its foot.
+constexpr float ShoulderShade = 0.88f;
+constexpr float FootShade = 0.5f;
 
 Vec3 At(Vec2 point, float y) {
     return {point.x, y, point.y};
@@ -27,39 +30,82 @@ void AddFace(MeshData& mesh, std::initializer_list<Vec3> corners, Vec3 inside = 
     for (int i = 2; i < std::ssize(corners); ++i) mesh.AddTriangle(first, first + i - 1, first + i);
 }
 
-/// Adds a flat-shaded solid between two outlines of as many points. Every edge must be in plain view of `hub`.
-void AddSolid(MeshData& mesh, const Outline& top, const Outline& bottom, float height, Vec2 hub) {
-    const float y = height / 2;
-    for (std::size_t i = 0; i < top.size(); ++i) {
-        const std::size_t j = (i + 1) % top.size();
-        AddFace(mesh, {At(hub, y), At(top[i], y), At(top[j], y)});
-        AddFace(mesh, {At(hub, -y), At(bottom[i], -y), At(bottom[j], -y)});
-        AddFace(mesh, {At(top[i], y), At(top[j], y), At(bottom[j], -y), At(bottom[i], -y)}, At(hub, 0));
-    }
-}
-
 void AddPlate(MeshData& mesh, const Outline& outline, float height) {
-    AddSolid(mesh, outline, outline, height, Lattice::Centroid(outline));
+    const Vec2 hub = Lattice::Centroid(outline);
+    const float y = height / 2;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 from = outline[i], to = outline[(i + 1) % outline.size()];
+        AddFace(mesh, {At(hub, y), At(from, y), At(to, y)});
+        AddFace(mesh, {At(hub, -y), At(from, -y), At(to, -y)});
+        AddFace(mesh, {At(from, y), At(to, y), At(to, -y), At(from, -y)}, At(hub, 0));
+    }
 }
 
-/// A solid whose caps and side share their vertices, so that it shades as if its edge were rounded. The outline runs
-/// from +x towards +z.
-MeshPtr Puck(std::string name, const Outline& outline, float height) {
-    MeshData mesh;
-    const int topHub = mesh.AddVertex({0, height / 2, 0});
-    const int bottomHub = mesh.AddVertex({0, -height / 2, 0});
-    const int count = static_cast<int>(outline.size());
-    for (int i = 0; i < count; ++i) {
-        const int top = mesh.AddVertex(At(outline[i], height / 2));
-        const int bottom = mesh.AddVertex(At(outline[i], -height / 2));
-        const int nextTop = 2 + 2 * ((i + 1) % count);
-        const int nextBottom = nextTop + 1;
-        mesh.AddTriangle(topHub, nextTop, top);
-        mesh.AddTriangle(bottomHub, bottom, nextBottom);
-        mesh.AddQuad(top, nextTop, nextBottom, bottom);
+/// A solid as it comes out of a mould: its top edge is rounded, and its sides darken towards the foot, where less
+/// light reaches them.
+struct Moulding {
+    /// Runs from +x towards +z. Every edge must be in plain view of `hub`.
+    Outline top;
+    float height = 0;
+    /// How far the rounding reaches into the top, and down the side.
+    Vec2 rounding;
+    /// The foot's outline is the top's times this.
+    float flare = 1;
+    Vec2 hub{0, 0};
+
+    MeshPtr Bake(std::string name) const {
+        MeshData mesh;
+        const int topHub = AddVertex(mesh, At(hub, height / 2), Axis::Up, 1);
+        const int count = static_cast<int>(top.size());
+        for (int edge = 0; edge < count; ++edge) {
+            const int from = AddProfile(mesh, edge, edge);
+            const int to = AddProfile(mesh, edge + 1, edge);
+            mesh.AddTriangle(topHub, to, from);
+            for (int i = 0; i + 1 < ProfilePoints; ++i) mesh.AddQuad(from + i, to + i, to + i + 1, from + i + 1);
+            const auto underside = [&](Vec2 point) {
+                return AddVertex(mesh, At(point * flare, -height / 2), Axis::Down, FootShade);
+            };
+            const int bottomHub = underside(hub);
+            const int bottomFrom = underside(Corner(edge));
+            mesh.AddTriangle(bottomHub, bottomFrom, underside(Corner(edge + 1)));
+        }
+        return Mesh::Create(std::move(name), std::move(mesh));
     }
-    return Mesh::Create(std::move(name), std::move(mesh));
-}
+
+private:
+    static constexpr int ProfilePoints = 4;
+    /// Edges that meet at a flatter angle, given as its cosine, are shaded as one curve.
+    static constexpr float SmoothJoin = 0.85f;
+
+    static int AddVertex(MeshData& mesh, Vec3 position, Vec3 normal, float shade) {
+        mesh.normals.push_back(normal);
+        mesh.colors.push_back(Color::White.Shaded(shade));
+        return mesh.AddVertex(position);
+    }
+
+    Vec2 Corner(int index) const { return top[(index + top.size()) % top.size()]; }
+    Vec2 Outward(int edge) const {
+        const Vec2 along = Normalized(Corner(edge + 1) - Corner(edge));
+        return {along.y, -along.x};
+    }
+
+    /// The vertices from the top down to the foot where `edge` meets `corner`. Returns the first.
+    int AddProfile(MeshData& mesh, int corner, int edge) const {
+        const Vec2 before = Outward(corner - 1), after = Outward(corner);
+        const float join = glm::dot(before, after);
+        const Vec2 inset = (before + after) / (1 + join) * rounding.x;
+        const Vec3 side = At(join > SmoothJoin ? Normalized(before + after) : Outward(edge), 0);
+        const Vec2 point = Corner(corner);
+        const float y = height / 2;
+        constexpr float Halfway = 1 - std::numbers::sqrt2_v<float> / 2;
+
+        const int first = AddVertex(mesh, At(point - inset, y), Axis::Up, 1);
+        AddVertex(mesh, At(point - inset * Halfway, y - rounding.y * Halfway), Normalized(side + Axis::Up), 1);
+        AddVertex(mesh, At(point, y - rounding.y), side, ShoulderShade);
+        AddVertex(mesh, At(point * flare, -y), side, FootShade);
+        return first;
+    }
+};
 
 Vec2 OnCircle(float turns) {
     return {std::cos(turns * Tau), std::sin(turns * Tau)};
@@ -72,18 +118,17 @@ MeshPtr Prism(const Lattice::Polygon& outline) {
     constexpr float BottomPitch = 0.39f;
 
     const Vec2 centroid = Lattice::Centroid(outline);
-    Outline top, bottom;
+    Moulding tile{.top = {}, .height = TileHeight, .rounding = Vec2{0.028f}, .flare = BottomPitch / TopPitch};
     Vec2 reach{0};
     for (const Vec2& corner : outline) {
-        const Vec2 offset = corner - centroid;
-        top.push_back(offset * TopPitch);
-        bottom.push_back(offset * BottomPitch);
-        reach = glm::max(reach, glm::abs(offset) * Lattice::Pitch);
+        tile.top.push_back((corner - centroid) * TopPitch);
+        reach = glm::max(reach, glm::abs(corner - centroid) * Lattice::Pitch);
     }
-    MeshData mesh;
-    AddSolid(mesh, top, bottom, TileHeight, {0, 0});
-    mesh.bounds = Bounds::Around({}, At(reach * 2.f, TileHeight));
-    return Mesh::Create(Lattice::IsRect(outline) ? "轨道块" : "三角格", std::move(mesh));
+    if (tile.top[0].x * tile.top[1].y < tile.top[0].y * tile.top[1].x) std::ranges::reverse(tile.top);
+
+    MeshPtr mesh = tile.Bake(Lattice::IsRect(outline) ? "轨道块" : "三角格");
+    mesh->Change([&](MeshData& data) { data.bounds = Bounds::Around({}, At(reach * 2.f, TileHeight)); });
+    return mesh;
 }
 
 MeshPtr ChamferBox(Vec3 size, float bevel) {
@@ -112,15 +157,33 @@ MeshPtr ChamferBox(Vec3 size, float bevel) {
             }
         }
     }
+    // Each vertex shades as part of its main face, which makes the chamfers look round. The foot shades as a side:
+    // facing down, it would glint.
+    for (const Vec3& point : mesh.positions) {
+        const bool atFoot = point.y < -inner.y;
+        mesh.normals.push_back(
+            Normalized(atFoot ? Vec3{point.x, 0, point.z} : point - glm::clamp(point, -inner, inner)));
+        const float shade = point.y > inner.y ? 1 : point.y > 0 ? ShoulderShade : FootShade;
+        mesh.colors.push_back(Color::White.Shaded(shade));
+    }
     return Mesh::Create("倒角块", std::move(mesh));
 }
 
 MeshPtr Cylinder(float radius, float height, int segments) {
-    Outline outline;
+    MeshData mesh;
+    const int topHub = mesh.AddVertex({0, height / 2, 0});
+    const int bottomHub = mesh.AddVertex({0, -height / 2, 0});
     for (int i = 0; i < segments; ++i) {
-        outline.push_back(radius * OnCircle(static_cast<float>(i) / static_cast<float>(segments)));
+        const Vec2 rim = radius * OnCircle(static_cast<float>(i) / static_cast<float>(segments));
+        const int top = mesh.AddVertex(At(rim, height / 2));
+        const int bottom = mesh.AddVertex(At(rim, -height / 2));
+        const int nextTop = 2 + 2 * ((i + 1) % segments);
+        const int nextBottom = nextTop + 1;
+        mesh.AddTriangle(topHub, nextTop, top);
+        mesh.AddTriangle(bottomHub, bottom, nextBottom);
+        mesh.AddQuad(top, nextTop, nextBottom, bottom);
     }
-    return Puck("圆饼", outline, height);
+    return Mesh::Create("圆饼", std::move(mesh));
 }
 
 MeshPtr RoundedSlab(float half, float height, float radius, int segments) {
@@ -134,7 +197,12 @@ MeshPtr RoundedSlab(float half, float height, float radius, int segments) {
             outline.push_back(Corners[corner] * (half - radius) + radius * OnCircle(turns));
         }
     }
-    return Puck("圆角板", outline, height);
+    const Vec2 rounding{std::min(radius / 3, 0.08f), std::min(height * 0.8f, 0.05f)};
+    MeshPtr mesh = Moulding{.top = outline, .height = height, .rounding = rounding}.Bake("圆角板");
+    mesh->Change([&](MeshData& data) {
+        for (const Vec3& point : data.positions) data.uvs.push_back(0.5f + Vec2{point.x, point.z} / (2 * half));
+    });
+    return mesh;
 }
 
 MeshPtr Arrow(float length, float shaft, float head, float height, float neckAt) {
@@ -144,9 +212,7 @@ MeshPtr Arrow(float length, float shaft, float head, float height, float neckAt)
                           {0, tip},           {-head / 2, neck}, {-shaft / 2, neck}};
     // Only from just past the neck are the backs of the barbs in plain view.
     const Vec2 hub{0, Lerp(neck, tip, 0.25f)};
-    MeshData mesh;
-    AddSolid(mesh, outline, outline, height, hub);
-    return Mesh::Create("箭头", std::move(mesh));
+    return Moulding{.top = outline, .height = height, .rounding = Vec2{shaft / 16}, .hub = hub}.Bake("箭头");
 }
 
 MeshPtr PlaneIcon() {

@@ -2,6 +2,7 @@
 
 #include "board/board_meshes.h"
 #include "board/board_parts.h"
+#include "board/contact_shade.h"
 #include "board/seat_colors.h"
 #include "engine/core/collider.h"
 #include "engine/core/scene.h"
@@ -61,6 +62,7 @@ struct Materials {
         for (int seat = 0; seat < SeatCount; ++seat) Paint(*plastics[seat], SeatColors[seat], 0.02f, 0.42f);
         Paint(*white, {0.96f, 0.96f, 0.94f}, 0, 0.38f);
         Paint(*base, {0.13f, 0.14f, 0.16f}, 0.08f, 0.36f);
+        base->texture = contactShade;
         Paint(*gold, {0.95f, 0.78f, 0.32f}, 0.9f, 0.72f);
     }
 
@@ -68,6 +70,7 @@ struct Materials {
     MaterialPtr white = Plastic("白");
     MaterialPtr base = Plastic("底");
     MaterialPtr gold = Plastic("金");
+    TexturePtr contactShade = PaintContactShade();
 };
 
 const Materials& BoardMaterials() {

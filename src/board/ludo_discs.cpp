@@ -10,6 +10,8 @@ namespace {
 /// Seconds that a flashed dot takes to fade.
 constexpr float Hold = 0.38f;
 constexpr Color Rest{0.94f, 0.94f, 0.93f};
+/// The dots are nearly white at rest, so a lit one shows only by blooming.
+constexpr float Glare = 3;
 constexpr float BlinkSeconds = 0.72f;
 constexpr float BlinkOnSeconds = 0.3f;
 
@@ -60,7 +62,7 @@ void LudoDiscs::LateUpdate() {
         if (!dot.renderer) continue;
         const float lit = dot.parked ? blink : Square(Clamp01(static_cast<float>(dot.flashUntil - now) / Hold));
         dot.renderer->overrides.color = Rest.Lightened(0.35f * lit);
-        dot.renderer->overrides.emission = Color::White * (0.42f * lit);
+        dot.renderer->overrides.emission = Color::White * (0.42f * lit * Glare);
         dot.lamp->intensity = 0.18f * lit;
         dot.lamp->SetEnabled(lit > 0.05f);
     }

@@ -116,10 +116,9 @@ Task LudoScenery::Poll() {
         const std::string path = fmt::format("/api/board-bg?t={}", static_cast<std::int64_t>(Clock::RealNow() * 10));
         const std::uint32_t genBefore = seenGen;
         const Reply reply = co_await Api::Get(path, Api::Anonymous);
+        auto background = reply.ok ? ParseJson<BoardBg>(reply.body) : std::nullopt;
         // A push that came meanwhile is the fresher news.
-        if (reply.ok && seenGen == genBefore) {
-            if (auto background = ParseJson<BoardBg>(reply.body)) Apply(std::move(*background));
-        }
+        if (background && seenGen == genBefore) Apply(std::move(*background));
         co_await RealSeconds(PollSeconds);
     }
 }

@@ -16,6 +16,8 @@ using Lamps = std::vector<Ref<Renderer>>;
 constexpr std::string_view RunwayLampPrefix = "跑道点_";
 constexpr Color RunwayLight{0.96f, 0.96f, 0.94f};
 constexpr float DimmestEmission = 0.15f;
+/// Lifts the head of the pulse into the bloom, so that it shows under the sun.
+constexpr float Glare = 2.6f;
 
 Lamps Collect(Object& board, std::string_view prefix) {
     Lamps lamps;
@@ -83,7 +85,7 @@ void LudoSeaLights::LateUpdate() {
     const double now = Clock::Now();
     for (const Lane& lane : lanes) {
         const int count = static_cast<int>(lane.arrows.size());
-        for (int i = 0; i < count; ++i) Glow(lane.arrows[i], lane.color, Chase(i, count, now), 0.85f);
+        for (int i = 0; i < count; ++i) Glow(lane.arrows[i], lane.color, Chase(i, count, now), 0.85f * Glare);
     }
     for (int i = 0; i < std::ssize(runwayLamps); ++i) {
         Glow(runwayLamps[i], RunwayLight, 0.22f + 0.18f * Swell(0.55 * i + 1.6 * now), 0.55f);
