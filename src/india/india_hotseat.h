@@ -14,7 +14,7 @@ struct IndiaTable;
 class IndiaHotseat final : public SkillBoard {
 public:
     /// On a new object "印度对局", in place of any board that is open.
-    static IndiaHotseat& Open(IndiaSetup setup);
+    static IndiaHotseat& Open(const IndiaSetup& setup);
     static void Close();
     /// The board that is open, if any.
     static IndiaHotseat* Current();
@@ -39,10 +39,8 @@ private:
     void LateUpdate() override;
     LateStage Stage() const override { return LateStage::OrbitCamera; }
 
-    void Boot(IndiaSetup setup);
     void Shutdown();
-    void ReadTap();
-    void ShowRules();
+    void TapBoard();
 
     std::unique_ptr<Parts> parts;
 };

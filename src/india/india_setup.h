@@ -37,6 +37,8 @@ struct IndiaSetup {
 
     /// The viewer's cards.
     std::vector<SkillCard> pack;
+    /// Gives the faces of local play, in place of a fair die.
+    std::function<int()> localDie;
 
     bool OnServer() const { return serverBook && matchId > 0; }
 };

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "india/india_pieces.h"
+#include "india/india_table.h"
+
+namespace ludo {
+
+class IndiaHud;
+class LudoDie;
+
+/// What play is shown on. All of it outlives the play, whose tasks run on `host`.
+struct IndiaStage {
+    Component& host;
+    IndiaPieces& pieces;
+    LudoDie& die;
+    IndiaHud& hud;
+};
+
+/// The turns of an India match: the viewer's taps, the timer that acts for a seat, and how throws and shots are shown.
+/// Who throws and decides is up to `LocalPlay` and `ServerPlay`.
+class IndiaPlay {
+public:
+    IndiaPlay(IndiaTable& played, IndiaStage shownOn) : table(played), stage(shownOn) {}
+    virtual ~IndiaPlay() = default;
+
+    /// Opens the first turn.
+    virtual void Begin() = 0;
+    /// Every frame.
+    virtual void Update();
+
+    void TapRoll();
+    /// False when that piece is neither to be moved nor to be shot at now.
+    bool TapPiece(int piece);
+    void ToggleAuto();
+
+    /// The server's cards for the viewer.
+    void SetPack(std::span<const SkillCard> cards);
+    /// Hands the viewer's cards to the guess panel, if they have changed.
+    void SyncGuessPack();
+
+protected:
+    virtual Task ThrowDie() = 0;
+    /// One of the pending moves has been chosen.
+    virtual Task PlayMove(IndiaMove move) = 0;
+    /// The target of the shot that follows `move` has been chosen.
+    virtual Task FinishShot(IndiaMove move, int target) = 0;
+    /// Whether the board's timer acts for that seat.
+    virtual bool ActsFor(int seat) const = 0;
+
+    /// Starts the timer of the seat to move.
+    void Arm();
+    void Disarm() { actAt.reset(); }
+    /// Plays the only move at once, or waits for a choice.
+    void Offer(std::vector<IndiaMove> moves, int face);
+    /// Among several targets the viewer chooses, and `FinishShot` follows. Otherwise the target is known now: -1 for
+    /// none.
+    std::optional<int> Aim(ShotChoice choice);
+    /// What follows a move: the win, another throw or the next seat. True in the last case.
+    bool EndMove(int face, bool captured, bool pickedShot);
+    void NextSeat(std::string_view lead);
+
+    void EndEscort();
+    Task ShowThrow(int seat, int face, int seed, bool first);
+    /// Flies the shot. `land` runs when it arrives, and changes the table.
+    Task FireShot(int mover, int target, int face, std::function<IndiaArms::Shot()> land);
+
+    void Say(std::string_view text) const;
+    /// Whose throw it is, after the `lead` if there is one.
+    void SayTurn(std::string_view lead = {}) const;
+    void SayPick(int face) const;
+    void SayExtra(std::string_view card) const;
+    std::string NoMoveText(int seat, int face) const;
+    std::string WinText(int seat) const;
+
+    IndiaTable& table;
+    IndiaStage stage;
+
+private:
+    void Act();
+    void Shoot(int target);
+
+    /// When the board acts for the seat to move.
+    std::optional<double> actAt;
+};
+
+}  // namespace ludo

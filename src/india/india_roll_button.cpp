@@ -1,0 +1,48 @@
+#include "india/india_roll_button.h"
+
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "look/board_view.h"
+
+namespace ludo {
+namespace {
+
+constexpr float Distance = 3.1f;
+/// From the board view's right edge, in heights of the view.
+constexpr float Margin = 0.078f;
+/// A board view narrower than this has no room beside the board, so the button sits lower.
+constexpr float NarrowView = 1.24f;
+constexpr float SizePerTangent = 0.093f / 0.235f;
+constexpr double BreathRate = 3.8;
+
+}  // namespace
+
+IndiaRollButton::IndiaRollButton() {
+    for (Object* root : Scene::Roots()) {
+        if (root->Name() != "掷骰按钮" || root->Doomed()) continue;
+        button = root;
+        wasActive = root->ActiveSelf();
+    }
+}
+
+void IndiaRollButton::Restore() {
+    if (button) button->SetActive(wasActive);
+}
+
+void IndiaRollButton::Place(bool ready) {
+    const Camera* camera = Camera::Main();
+    if (!button || !camera) return;
+
+    const float width = BoardView::Width();
+    const float aspect = camera->Aspect();
+    const Vec3 spot{width - Margin / aspect, aspect * width < NarrowView ? 0.083f : 0.132f, Distance};
+    const auto breath = static_cast<float>(0.5 + 0.5 * std::sin(BreathRate * Clock::Now()));
+    const float swell = ready ? 1.12f + 0.05f * breath : 1;
+
+    button->SetActive(true);
+    button->SetPosition(camera->ViewportToWorld(spot))
+        .SetRotation(camera->Owner().Rotation() * Euler(-28, 8, 0))
+        .SetLocalScale(std::max(swell * std::tan(camera->fieldOfView / 2 * DegToRad) * SizePerTangent, 0.02f));
+}
+
+}  // namespace ludo
