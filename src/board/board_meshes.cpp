@@ -173,10 +173,14 @@ MeshPtr Cylinder(float radius, float height, int segments) {
     MeshData mesh;
     const int topHub = mesh.AddVertex({0, height / 2, 0});
     const int bottomHub = mesh.AddVertex({0, -height / 2, 0});
+    mesh.normals = {Axis::Up, Axis::Down};
     for (int i = 0; i < segments; ++i) {
         const Vec2 rim = radius * OnCircle(static_cast<float>(i) / static_cast<float>(segments));
         const int top = mesh.AddVertex(At(rim, height / 2));
         const int bottom = mesh.AddVertex(At(rim, -height / 2));
+        // Shaded like a low dome: a dark edge thinner than a pixel would show as speckles.
+        mesh.normals.push_back(Normalized(At(rim, 4 * radius)));
+        mesh.normals.push_back(Normalized(At(rim, radius / 2)));
         const int nextTop = 2 + 2 * ((i + 1) % segments);
         const int nextBottom = nextTop + 1;
         mesh.AddTriangle(topHub, nextTop, top);
