@@ -15,7 +15,7 @@ void Paint(inout Surface s) {
 
     s.color *= 1.0 - _Well * 0.6 * smoothstep(0.22, 0.54, length(s.localPosition.xz));
 
-    // Lamplight on the edges keeps the shapes apart in the night.
+    // Warm lamplight keeps gold golden under the blue night, and on the edges it keeps the shapes apart.
     float edge = 1.0 - max(dot(s.normal, s.view), 0.0);
-    s.emission += s.color * (0.04 + 0.22 * edge * edge * edge);
+    s.emission += s.color * (vec3(0.2, 0.085, 0.04) + 0.22 * edge * edge * edge);
 }

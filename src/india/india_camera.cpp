@@ -3,9 +3,7 @@
 #include <limits>
 
 #include "board/effects/ludo_die.h"
-#include "engine/canvas/ui.h"
 #include "engine/core/screen.h"
-#include "engine/platform/input.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "look/board_view.h"
@@ -21,7 +19,6 @@ constexpr float LeastReach = 0.2f;
 constexpr int HalvingSteps = 12;
 
 constexpr Vec2 DegreesPerPixel{0.22f, 0.2f};
-constexpr float DragPixels = 16;
 
 constexpr Bounds BoardBox{{-6.54f, -0.07f, -6.87f}, {6.54f, 1.36f, 6.87f}};
 /// Twice the share of the board view's width, and of the screen's height, that the box may take.
@@ -95,30 +92,15 @@ void IndiaCamera::Restore() {
     camera = nullptr;
 }
 
-bool IndiaCamera::OrbitInput() {
-    if (const auto fingers = gesture.Read()) {
-        orbiting = false;
-        Turn(fingers->drag, fingers->spread);
-        return false;
+std::optional<Vec2> IndiaCamera::OrbitInput() {
+    const BoardGesture gesture = gestures.Read();
+    if (gesture.MovesCamera()) {
+        orbit.yaw += DegreesPerPixel.x * gesture.turn.x;
+        orbit.pitch -= DegreesPerPixel.y * gesture.turn.y;
+        orbit.distance /= gesture.zoom;
+        ApplyOrbit();
     }
-
-    const Pointer& pointer = Input::CurrentPointer();
-    if (pointer.pressed) {
-        orbitMoved = false;
-        orbiting = !pointer.IsTouch() && !Ui::IsPointerOver();
-    }
-    orbiting = orbiting && pointer.down;
-    if (orbiting && Length(pointer.position - pointer.pressPosition) > DragPixels) orbitMoved = true;
-    Turn(orbiting && orbitMoved ? pointer.delta : Vec2{0}, WheelZoom());
-    return pointer.released && !pointer.cancelled && !orbitMoved && !Ui::IsPointerOver();
-}
-
-void IndiaCamera::Turn(Vec2 drag, float zoom) {
-    if (drag == Vec2{0} && zoom == 1) return;
-    orbit.yaw += DegreesPerPixel.x * drag.x;
-    orbit.pitch -= DegreesPerPixel.y * drag.y;
-    orbit.distance /= zoom;
-    ApplyOrbit();
+    return gesture.tap;
 }
 
 void IndiaCamera::FollowScreen() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/orbit_gesture.h"
+#include "board/board_gestures.h"
 #include "engine/render/camera.h"
 
 namespace ludo {
@@ -30,8 +30,8 @@ public:
     /// Gives the camera back as it was.
     void Restore();
 
-    /// Reads this frame's drag, wheel and fingers. True when they ended in a tap on the scene instead.
-    bool OrbitInput();
+    /// Follows this frame's drag, wheel or fingers. Gives the point of the screen where the scene was tapped instead.
+    std::optional<Vec2> OrbitInput();
     /// Fits the board anew when the screen or the side panel has changed.
     void FollowScreen();
 
@@ -39,7 +39,8 @@ public:
     static float DieSize();
 
 private:
-    void Turn(Vec2 drag, float zoom);
+    static constexpr float DragPixels = 16;
+
     void ApplyOrbit();
 
     Ref<Camera> camera;
@@ -49,11 +50,7 @@ private:
 
     Ref<Object> terrace;
     IndiaOrbit orbit;
-    OrbitGesture gesture;
-    /// The mouse went down on the scene.
-    bool orbiting = false;
-    /// The current press is a drag.
-    bool orbitMoved = false;
+    BoardGestures gestures{DragPixels};
 
     Vec2 framedSize{0};
     float framedWidth = 0;

@@ -9,7 +9,6 @@
 #include "engine/core/collider.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "engine/platform/input.h"
 #include "guess/ludo_guess_ui.h"
 #include "india/india_camera.h"
 #include "india/india_highlights.h"
@@ -140,13 +139,13 @@ const IndiaTable& IndiaHotseat::Table() const {
 void IndiaHotseat::Update() {
     if (!parts->table.walking) parts->pieces.Arrange(parts->table.pieces, parts->table.Choices());
     parts->play->Update();
-    if (parts->camera.OrbitInput()) TapBoard();
+    if (const auto tap = parts->camera.OrbitInput()) TapBoard(*tap);
 }
 
-void IndiaHotseat::TapBoard() {
+void IndiaHotseat::TapBoard(Vec2 point) {
     const Camera* camera = Camera::Main();
     if (!camera) return;
-    for (const RayHit& hit : RaycastAll(camera->ScreenRay(Input::CurrentPointer().position), TapReach)) {
+    for (const RayHit& hit : RaycastAll(camera->ScreenRay(point), TapReach)) {
         if (parts->rollButton.Is(*hit.object)) return parts->play->TapRoll();
         // A piece that cannot be chosen does not shield one behind it that can.
         if (const auto piece = parts->pieces.PieceOf(*hit.object); piece && parts->play->TapPiece(*piece)) return;

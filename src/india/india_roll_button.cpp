@@ -2,12 +2,13 @@
 
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "look/board_view.h"
+#include "match/roll_button.h"
 
 namespace ludo {
 namespace {
 
-constexpr float Distance = 3.1f;
 /// From the board view's right edge, in heights of the view.
 constexpr float Margin = 0.078f;
 /// A board view narrower than this has no room beside the board, so the button sits lower.
@@ -35,11 +36,12 @@ void IndiaRollButton::Place(bool ready) {
 
     const float width = BoardView::Width();
     const float aspect = camera->Aspect();
-    const Vec3 spot{width - Margin / aspect, aspect * width < NarrowView ? 0.083f : 0.132f, Distance};
+    const Vec3 spot{width - Margin / aspect, aspect * width < NarrowView ? 0.083f : 0.132f, RollButton::Distance};
     const auto breath = static_cast<float>(0.5 + 0.5 * std::sin(BreathRate * Clock::Now()));
     const float swell = ready ? 1.12f + 0.05f * breath : 1;
 
     button->SetActive(true);
+    if (auto* icon = button->Get<SpriteRenderer>()) icon->color = RollButton::IconTint(ready);
     button->SetPosition(camera->ViewportToWorld(spot))
         .SetRotation(camera->Owner().Rotation() * Euler(-28, 8, 0))
         .SetLocalScale(std::max(swell * std::tan(camera->fieldOfView / 2 * DegToRad) * SizePerTangent, 0.02f));

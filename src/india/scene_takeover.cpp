@@ -7,6 +7,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/core/scene.h"
 #include "match/ludo_match.h"
+#include "match/stage/stage_lights.h"
 
 namespace ludo {
 namespace {
@@ -14,16 +15,8 @@ namespace {
 /// The account's services and the sparks of all effects are needed on either board.
 constexpr std::array<std::string_view, 2> SharedRoots{"玩家登录", "飞行光点"};
 
-constexpr Environment Night{
-    .ambient = {{0.45f, 0.62f, 0.78f}, {0.28f, 0.4f, 0.52f}, {0.06f, 0.12f, 0.2f}},
-    .sky = Sky{.tint = {0.07f, 0.09f, 0.21f},
-               .ground = {0.02f, 0.08f, 0.22f},
-               .atmosphereThickness = 0.35f,
-               .exposure = 0.55f,
-               .sunSize = 0.01f},
-    .reflectionIntensity = 0.45f,
-    .exposure = 0.6f,
-};
+/// Its sun is dimmer than the classic one.
+constexpr float Exposure = 0.6f;
 constexpr LightSettings Sun{.type = LightType::Directional,
                             .color = {1, 0.96f, 0.88f},
                             .intensity = 1.58f,
@@ -56,7 +49,8 @@ void SceneTakeover::HideClassicScene(const Object& own) {
 }
 
 void SceneTakeover::UseNightSky(Object& own) {
-    Environment::Current() = Night;
+    ApplySky();
+    Environment::Current().exposure = Exposure;
     if (Light* sun = Borrow("Directional Light")) {
         sun->Settings() = Sun;
         sun->Owner().SetRotation(Euler(48, 53, 0));

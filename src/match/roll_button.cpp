@@ -35,7 +35,7 @@ public:
         const float viewHeight = 2 * RollButton::Distance * std::tan(camera.fieldOfView / 2 * DegToRad);
         const float share = 0.181f + 0.043f * (mood.pop - 1) + 0.007f * mood.pulse - 0.021f * mood.dip;
         picture->Owner().SetLocalScale(share * viewHeight / picture->sprite->WorldRect().width);
-        picture->color = mood.ready ? Color::White : Color::White * 0.82f;
+        picture->color = RollButton::IconTint(mood.ready);
     }
 
 private:

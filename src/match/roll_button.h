@@ -34,6 +34,8 @@ public:
     /// How far in front of the camera it floats.
     static constexpr float Distance = 3.1f;
 
+    static constexpr Color IconTint(bool ready) { return Color::White * (ready ? 1 : 0.82f); }
+
     RollButton();
 
     /// Whether a press at that point of the screen lands on it.

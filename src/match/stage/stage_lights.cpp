@@ -21,18 +21,6 @@ void EnsureLampBloom() {
     bloom.scatter = 0.42f;
 }
 
-void ApplySky() {
-    Environment& environment = Environment::Current();
-    environment.sky = Sky{.tint = {0.07f, 0.09f, 0.21f},
-                          .ground = {0.02f, 0.08f, 0.22f},
-                          .atmosphereThickness = 0.35f,
-                          .exposure = 0.55f,
-                          .sunSize = 0.01f};
-    environment.reflectionIntensity = 0.45f;
-    environment.ambient = {
-        .sky = {0.45f, 0.62f, 0.78f}, .equator = {0.28f, 0.4f, 0.52f}, .ground = {0.06f, 0.12f, 0.2f}};
-}
-
 void StageLights() {
     Light& sun = Ensure<Light>("Directional Light");
     sun.Settings() = {.type = LightType::Directional,
@@ -58,6 +46,18 @@ void StageLights() {
 }
 
 }  // namespace
+
+void ApplySky() {
+    Environment& environment = Environment::Current();
+    environment.sky = Sky{.tint = {0.07f, 0.09f, 0.21f},
+                          .ground = {0.02f, 0.08f, 0.22f},
+                          .atmosphereThickness = 0.35f,
+                          .exposure = 0.55f,
+                          .sunSize = 0.01f};
+    environment.reflectionIntensity = 0.45f;
+    environment.ambient = {
+        .sky = {0.45f, 0.62f, 0.78f}, .equator = {0.28f, 0.4f, 0.52f}, .ground = {0.06f, 0.12f, 0.2f}};
+}
 
 void LightStage() {
     EnsureLampBloom();
