@@ -31,10 +31,28 @@ void AddBody(UiObject column, std::string_view text, Color ink) {
     Paragraph(column, text, {.size = 54, .color = ink}).SetLineSpacing(1.12f);
 }
 
+/// A slim bar beside a list that shows how much of it is in view: without it nothing tells that there is more below.
+class ScrollThumb final : public Widget {
+public:
+    explicit ScrollThumb(ScrollView& scrolled) : view(scrolled) {}
+
+private:
+    void LateUpdate() override {
+        const float window = view->Area().Height(), whole = window + view->Range();
+        const float top = 1 - view->Offset() / whole;
+        Put(*this, Place::Box(1, top - window / whole, 1, top).Inset(-12, 0, 4, 0));
+        Owner().Get<Image>()->SetEnabled(whole > window);
+    }
+
+    Ref<ScrollView> view;
+};
+
 void AddDetails(UiObject body, const RoomDetail& room, int mySeat) {
-    UiRect& column = Kit::List(body, "结算窗", "结算正文", Place::Fill().Inset(16, 136, 16, 280),
-                               {.spacing = 16, .padding = {.left = 64, .right = 40, .top = 12, .bottom = 16}})
-                         .Content();
+    ScrollView& list = Kit::List(body, "结算窗", "结算正文", Place::Fill().Inset(16, 136, 16, 280),
+                                 {.spacing = 16, .padding = {.left = 64, .right = 40, .top = 12, .bottom = 16}});
+    Kit::Plate(list, "滑块", {}, Skin::Rounded(4, Gold.WithAlpha(0.6f))).Owner().Add<ScrollThumb>(list);
+
+    UiRect& column = list.Content();
     AddHead(column, "你的这一局");
     AddBody(column, EndMineLine(room.SeatAt(mySeat)), {1, 0.94f, 0.78f});
     AddHead(column, "四家名次");

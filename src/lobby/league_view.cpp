@@ -37,8 +37,8 @@ struct CupPanel {
     }
 
     void Head() const {
-        CupLabel(panel, info.season + "  " + info.title.value_or(CupText("双棋周联赛", "Weekly League")),
-                 Place::Box(0.17f, 0.84f, 0.83f, 0.97f), 54, GoldInk);
+        CupLabel(panel, info.season + "  " + info.title.value_or(CupTitle()), Place::Box(0.17f, 0.84f, 0.83f, 0.97f),
+                 54, GoldInk);
         if (info.Queued()) return;
         Key(CupText("返回", "Back"), Place::Box(0.03f, 0.86f, 0.15f, 0.95f), CupKey::Plain, &CupCommands::Back);
     }

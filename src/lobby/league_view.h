@@ -11,6 +11,9 @@
 namespace ludo {
 
 std::string CupText(std::string_view chinese, std::string_view english);
+inline std::string CupTitle() {
+    return CupText("双棋周联赛", "Weekly League");
+}
 
 enum class CupKey { Gold, Plain };
 

@@ -45,7 +45,7 @@ void AskGame(Object& canvas, std::function<void(std::string_view kind)> chosen) 
     Image& layer = Kit::Shade(canvas, "邀请层", InviteDim, [root = Ref{canvas}] {
         if (Object* open = root->Find("邀请层")) open->Destroy();
     });
-    Image& card = Kit::Card(layer, "邀请卡", Place::Centered(640, 320), LudoFinish::Glass());
+    Image& card = Kit::Sheet(layer, "邀请卡", Place::Centered(640, 320), LudoFinish::Glass());
     FittedText(card, "邀请好友", Place::At(36, 28, 568, 56), {.size = 36, .bold = true});
     FittedText(card, "选一桌，链接复制好就发给好友。", Place::At(36, 92, 568, 40),
                {.size = 24, .color = Color::White.WithAlpha(0.82f)});

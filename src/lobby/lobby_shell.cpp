@@ -1,5 +1,7 @@
 #include "lobby/lobby_shell.h"
 
+#include "lobby/lobby_widgets.h"
+#include "look/painting.h"
 #include "look/pictures.h"
 #include "look/screen_fit.h"
 
@@ -8,8 +10,15 @@ namespace {
 
 constexpr int CanvasOrder = 60;
 constexpr Color BaseColor{0.05f, 0.07f, 0.11f};
+constexpr Color HeadShadeColor{0.04f, 0.05f, 0.16f, 0.85f};
 constexpr float RefitDistance = 8;
 constexpr double FlashSeconds = 1.6;
+
+const SpritePtr& FadeDown() {
+    constexpr int Size = 64;
+    static const SpritePtr sprite = PaintMask(Size, [](Vec2 p) { return glm::smoothstep(0.f, 0.7f, p.y / Size); });
+    return sprite;
+}
 
 Task Expire(Ref<Object> banner) {
     co_await RealSeconds(FlashSeconds);
@@ -26,6 +35,7 @@ void RemoveFlash(Object& root) {
 LobbyShell::LobbyShell(Object& parent) : canvas(Kit::Screen(&parent, "大厅画布", CanvasOrder)) {
     Image& base = Kit::Card(*canvas, "底", Place::Fill(), BaseColor);
     picture = Kit::Picture(base, "夜海", Place::Fill(), nullptr);
+    headShade = Kit::Plate(*picture, "夜色", Place::Box(0, 0.55f, 1, 1), Skin::Art(FadeDown(), HeadShadeColor));
     page = Kit::Node(*canvas, "页");
 }
 
@@ -38,8 +48,9 @@ Object& LobbyShell::NewPage(Backdrop backdrop) {
     TexturePtr texture = LudoHomeArt::Named(arrival ? "Riziviraz/Arrival" : "Riziviraz/Hall");
     if (!texture) texture = LudoHomeArt::Sea();
     picture->SetEnabled(texture != nullptr);
-    picture->SetTexture(std::move(texture));
-    Put(*picture, Place::Box(0, 0, 1, arrival ? 0.976f : 1 - frame.Bar() / frame.height));
+    LobbyKit::Cover(picture->SetTexture(std::move(texture)));
+    Put(*picture, Place::Box(0, 0, 1, arrival ? 1 : 1 - frame.Bar() / frame.height));
+    headShade->SetVisible(!arrival);
 
     return Kit::Node(*page, "内容").Owner();
 }
@@ -84,8 +95,11 @@ void LobbyShell::Remark(std::string_view message) {
 void LobbyShell::Complain(std::string_view message, float rise) {
     if (!current) return;
     const PageFrame frame = Frame();
-    Kit::Text(*current, message, Place::At(frame.safeLeft + 48, frame.height - rise, 1100, 34),
-              {.size = 22, .color = RefusalInk, .align = Align::MiddleLeft, .shadow = Kit::DropInk(false)});
+    constexpr float Height = 34, Pad = 16;
+    Image& plate = Kit::Plate(*current, "拒绝", {}, Skin::Rounded(16, BaseColor.WithAlpha(0.9f)));
+    const Label& line = Kit::Text(plate, message, Place::Fill(), {.size = 22, .color = RefusalInk, .overflow = true});
+    Put(plate,
+        Place::At(frame.safeLeft + 48, frame.height - rise, line.PreferredWidth(), Height).Inset(-Pad, -4, -Pad, -4));
 }
 
 void LobbyShell::FlashLine(std::string_view message) {

@@ -80,6 +80,8 @@ private:
 
     Ref<Canvas> canvas;
     Ref<RawImage> picture;
+    /// Dims the top of the picture, so that the titles over it can be read.
+    Ref<Image> headShade;
     Ref<UiRect> page;
     Ref<LobbyPage> current;
     Vec2 lobbyLaid{0};

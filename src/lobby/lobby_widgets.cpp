@@ -9,11 +9,24 @@ namespace {
 
 constexpr float CaptionShare = 0.42f;
 
-/// The middle of `part`, whose own shape is `partAspect`, with the shape `wanted`.
-Rect Cropped(Rect part, float partAspect, float wanted) {
-    const Vec2 size = part.Size() * Vec2{std::min(1.f, wanted / partAspect), std::min(1.f, partAspect / wanted)};
-    return Rect::FromCorners(part.Center() - size / 2.f, part.Center() + size / 2.f);
-}
+class CoverCrop final : public Widget {
+public:
+    void Show(Rect texturePart) {
+        part = texturePart;
+        OnResized();
+    }
+
+private:
+    void OnResized() override {
+        RawImage& picture = *Owner().Get<RawImage>();
+        if (!picture.GetTexture()) return;
+        const Vec2 zoom = glm::max(Area().Size(), Vec2{1}) / (part.Size() * picture.GetTexture()->Size());
+        const Vec2 half = part.Size() * zoom / (2 * std::max(zoom.x, zoom.y));
+        picture.SetUv(Rect::FromCorners(part.Center() - half, part.Center() + half));
+    }
+
+    Rect part{0, 0, 1, 1};
+};
 
 }  // namespace
 
@@ -61,15 +74,15 @@ TexturePtr Pilot(int seat) {
     return pilots.at(seat)();
 }
 
+RawImage& Cover(RawImage& picture, Rect part) {
+    picture.Owner().GetOrAdd<CoverCrop>().Show(part);
+    return picture;
+}
+
 RawImage& GamePicture(UiObject parent, std::string name, const Place& place, std::string_view kind) {
     // One picture holds both games, the classic one above.
     const Rect half{0.003f, kind == KindIndia ? 0.004f : 0.504f, 0.994f, 0.492f};
-    RawImage& picture = Kit::Picture(parent, std::move(name), place, LudoHomeArt::Named("Riziviraz/Pick"));
-    if (!picture.GetTexture()) return picture;
-
-    const Vec2 texels = half.Size() * picture.GetTexture()->Size();
-    const Vec2 cell = glm::max(picture.Area().Size(), Vec2{1});
-    return picture.SetUv(Cropped(half, texels.x / texels.y, cell.x / cell.y));
+    return Cover(Kit::Picture(parent, std::move(name), place, LudoHomeArt::Named("Riziviraz/Pick")), half);
 }
 
 }  // namespace ludo::LobbyKit

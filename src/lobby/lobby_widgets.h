@@ -30,7 +30,10 @@ RawImage& SquarePicture(UiObject parent, std::string holderName, std::string nam
 /// The pilot of seat 0..3.
 TexturePtr Pilot(int seat);
 
-/// The picture of one of the two games, cropped to fill `place` without distortion.
+/// From now on the picture shows as much of the middle of `part` of its texture as fills it without distortion.
+RawImage& Cover(RawImage& picture, Rect part = {0, 0, 1, 1});
+
+/// The picture of one of the two games, covering `place`.
 RawImage& GamePicture(UiObject parent, std::string name, const Place& place, std::string_view kind);
 
 }  // namespace ludo::LobbyKit
