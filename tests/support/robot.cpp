@@ -37,9 +37,13 @@ std::optional<Vec2> AimInWorld(Object& object) {
     const Vec3 seen = camera->WorldToScreen(middle);
     if (seen.z <= 0 || !camera->PixelRect().Contains(seen) || Ui::Covers(seen)) return std::nullopt;
 
-    const std::optional<RayHit> first = Raycast(camera->ScreenRay(seen));
-    if (collider && !(first && first->object->IsUnder(object))) return std::nullopt;
-    return seen;
+    if (!collider) return seen;
+    for (const RayHit& hit : RaycastAll(camera->ScreenRay(seen))) {
+        if (hit.object->IsUnder(object)) return seen;
+        // What cannot be seen, such as the walls of the die's tray, hides nothing.
+        if (hit.object->GetInChildren<Renderer>()) break;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
