@@ -26,6 +26,11 @@ bool IsSound(const MatchSnapshot& snapshot) {
     return false;
 }
 
+bool HasWinner(const Planes& planes) {
+    return std::ranges::any_of(std::views::iota(0, SeatCount),
+                               [&](int seat) { return LudoRules::HasWon(planes, seat); });
+}
+
 /// The die would take 0 as leave to pick a flight of its own.
 int SeedOf(const ThrowAct& act) {
     return std::max(act.seed, 1);
@@ -60,6 +65,7 @@ void ServerSteps::CatchUp(const MatchSnapshot& snapshot) {
     board.state.planes = LudoRules::ToPlanes(snapshot.planes).value_or(board.state.planes);
     board.stage.pieces.JumpTo(board.state.planes);
     board.state.dice = snapshot.dice;
+    if (HasWinner(board.state.planes)) return EndMatch();
     if (snapshot.WaitsForPick() && IsFace(snapshot.dice)) {
         AwaitPick(snapshot.turn, MovesHere(snapshot.turn, snapshot.dice));
     } else {
@@ -69,7 +75,8 @@ void ServerSteps::CatchUp(const MatchSnapshot& snapshot) {
 }
 
 void ServerSteps::NoteServer(const MatchSnapshot& snapshot) {
-    if (!IsSound(snapshot)) return;
+    // The room runs on for a moment after the winning move, with the turn still on the winner.
+    if (!IsSound(snapshot) || board.state.phase == TurnPhase::Over) return;
     ArmControls(snapshot);
     if (PlayingBack()) return;
     if (IsFace(snapshot.dice)) board.state.dice = snapshot.dice;
@@ -195,7 +202,14 @@ void ServerSteps::NoteUsed(const MoveAct& act) {
 }
 
 void ServerSteps::EndMove(const MoveAct& act) {
-    if (!act.won) return AwaitRoll(act.nextTurn);
+    if (act.won) {
+        EndMatch();
+    } else {
+        AwaitRoll(act.nextTurn);
+    }
+}
+
+void ServerSteps::EndMatch() {
     board.state.phase = TurnPhase::Over;
     board.controls.Disarm();
 }

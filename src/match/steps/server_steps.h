@@ -53,6 +53,7 @@ private:
     void NoteRoll(const ThrowAct& act);
     void NoteUsed(const MoveAct& act);
     void EndMove(const MoveAct& act);
+    void EndMatch();
     void AwaitRoll(int seat);
     void AwaitPick(int seat, std::vector<LudoMove> moves);
     void ArmControls(const MatchSnapshot& snapshot);
