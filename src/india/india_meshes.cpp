@@ -39,9 +39,11 @@ public:
         Band(from, to, [&](int i) { return data.normals[from + i] + data.normals[from + (i + 1) % count]; });
     }
 
-    /// Closes a loop with a fan round the point (0, y, 0).
+    /// Closes a loop with a fan round a point at the height `y` over its middle.
     void Cap(int loop, float y, Vec3 facing) {
-        const int centre = Add({{0, y, 0}, facing});
+        const auto first = data.positions.begin() + loop;
+        const Vec3 middle = std::accumulate(first, first + count, Vec3{0}) / static_cast<float>(count);
+        const int centre = Add({{middle.x, y, middle.z}, facing});
         for (int i = 0; i < count; ++i) Face(centre, loop + i, loop + (i + 1) % count, facing);
     }
 

@@ -42,6 +42,8 @@ public:
     void SyncGuessPack();
 
 protected:
+    static constexpr std::string_view VoidTurnText = "连续三个 6，这一轮作废";
+
     virtual Task ThrowDie() = 0;
     /// One of the pending moves has been chosen.
     virtual Task PlayMove(IndiaMove move) = 0;

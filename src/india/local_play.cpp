@@ -31,7 +31,7 @@ Task LocalPlay::ThrowDie() {
     }
     if (roll.cancel) {
         table.pieces = turnStart;
-        NextSeat("连续三个 6，这一轮作废");
+        NextSeat(VoidTurnText);
     } else {
         LudoSfx::Pass();
         NextSeat(NoMoveText(table.seat, face));

@@ -44,7 +44,7 @@ void ServerPlay::Begin() {
     nextSync = Clock::Now() + FirstPollSeconds;
     SnapBoard(opening, opening.Position().value_or(IndiaRules::NewMatch()));
     SayTurn();
-    TakeTurn(opening, {});
+    TakeTurn(opening);
 }
 
 void ServerPlay::Update() {
@@ -198,31 +198,38 @@ void ServerPlay::FollowRematch(const IndiaServerMatch& snapshot) {
 }
 
 Task ServerPlay::Replay(IndiaServerMatch snapshot, IndiaPosition next) {
+    const auto thrown = caughtStep ? snapshot.ThrowSince(*caughtStep) : std::nullopt;
+    const bool moved = table.pieces != next;
+    // It only confirms the end of the viewer's own move, of which the status line tells already.
+    const bool foreseen = !thrown && !moved && table.AwaitsThrow() && table.seat == snapshot.turn;
     Disarm();
     table.shotWait.reset();
     table.pending.clear();
+
     const bool ownThrowShown = std::exchange(table.diceShown, false);
-    const auto thrown = caughtStep ? snapshot.ThrowSince(*caughtStep) : std::nullopt;
     if (thrown && !(ownThrowShown && thrown->seat == table.mine)) {
         co_await ShowThrow(thrown->seat, thrown->face, std::max(snapshot.step, 1), true);
     }
 
     std::string lead;
-    if (table.pieces == next) {
-        if (thrown && !snapshot.WaitsForPick() && snapshot.rollStep == snapshot.step) {
-            LudoSfx::Pass();
-            lead = NoMoveText(thrown->seat, thrown->face);
-        }
-    } else if (const auto inferred = TryInfer(table.pieces, table.arms, next, snapshot.Hp()); inferred && caughtStep) {
+    const bool turnEndedByThrow = thrown && snapshot.rollStep == snapshot.step && !snapshot.WaitsForPick();
+    if (const auto inferred =
+            moved && caughtStep ? TryInfer(table.pieces, table.arms, next, snapshot.Hp()) : std::nullopt) {
         co_await ReplayMove(*inferred, next, snapshot.Hp());
         lead = table.Who(SeatOf(inferred->move.piece)) + " 走到了";
+    } else if (turnEndedByThrow && moved && thrown->face == 6) {
+        lead = VoidTurnText;
+    } else if (turnEndedByThrow) {
+        LudoSfx::Pass();
+        lead = NoMoveText(thrown->seat, thrown->face);
     }
 
     caughtStep = snapshot.step;
     seenStamp = snapshot.Stamp();
     SnapBoard(snapshot, next);
     stage.pieces.LiftFinished(0);
-    TakeTurn(snapshot, lead);
+    if (!foreseen) SayTurn(lead);
+    TakeTurn(snapshot);
 }
 
 Task ServerPlay::ReplayMove(InferredMove inferred, IndiaPosition next, HpColumn hp) {
@@ -244,14 +251,13 @@ Task ServerPlay::ReplayMove(InferredMove inferred, IndiaPosition next, HpColumn 
 
 void ServerPlay::SnapBoard(const IndiaServerMatch& snapshot, const IndiaPosition& next) {
     table.pieces = next;
+    if (IsSeat(snapshot.turn)) table.seat = snapshot.turn;
     table.arms.ReadHp(snapshot.Hp());
     if (snapshot.pack) SetPack(*snapshot.pack);
     stage.pieces.Arrange(next);
 }
 
-void ServerPlay::TakeTurn(const IndiaServerMatch& snapshot, std::string_view lead) {
-    const int seatWas = table.seat;
-    if (IsSeat(snapshot.turn)) table.seat = snapshot.turn;
+void ServerPlay::TakeTurn(const IndiaServerMatch& snapshot) {
     // The server ends the match only when the winning move has had time to play.
     const auto winner = table.Winner();
     table.won = winner || snapshot.Ended();
@@ -260,7 +266,6 @@ void ServerPlay::TakeTurn(const IndiaServerMatch& snapshot, std::string_view lea
         const std::string_view end = !snapshot.Ended() ? "" : winner ? "  这局结束了" : "这局结束了";
         Say(fmt::format("{}{}", winner ? WinText(*winner) : "", end));
     } else if (!snapshot.WaitsForPick() || !IsFace(snapshot.dice)) {
-        if (!lead.empty() || table.seat != seatWas) SayTurn(lead);
         Arm();
     } else if (table.seat == table.mine) {
         Offer(IndiaTurn::Offer(table.pieces, table.arms, table.seat, snapshot.dice, 0).moves, snapshot.dice);

@@ -36,8 +36,8 @@ private:
     Task Replay(IndiaServerMatch snapshot, IndiaPosition next);
     Task ReplayMove(InferredMove inferred, IndiaPosition next, HpColumn hp);
     void SnapBoard(const IndiaServerMatch& snapshot, const IndiaPosition& next);
-    /// Opens the turn that the snapshot waits for. Without a `lead`, a seat that throws again keeps its status line.
-    void TakeTurn(const IndiaServerMatch& snapshot, std::string_view lead);
+    /// Opens the turn that the snapshot waits for.
+    void TakeTurn(const IndiaServerMatch& snapshot);
     void LeaveBoard();
 
     std::string MatchPath(std::string_view action = {}) const;
