@@ -60,7 +60,10 @@ Task RoomActions::RefreshRoom(std::string complaint) {
     const int roomId = CurrentRoom::id;
     const RoomReply reply = co_await LobbyApi::GetRoom(roomId);
     if (CurrentRoom::id != roomId) co_return;
-    if (!reply.room) co_return lobby.LoadHall();
+    if (!reply.room) {
+        if (!reply.accepted || !lobby.Shell().Showing<WaitingRoom>()) lobby.LoadHall();
+        co_return;
+    }
     lobby.ShowRoom(*reply.room);
     if (!complaint.empty()) lobby.Complain(complaint, 100);
 }

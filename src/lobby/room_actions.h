@@ -23,7 +23,7 @@ public:
     /// Ends in the hall, whatever the server says.
     Task Leave();
 
-    /// Reads the room and shows it, with `complaint` under it. When it cannot be read, shows the hall.
+    /// Reads the room and shows it, with `complaint` under it. When the server refuses, shows the hall.
     Task RefreshRoom(std::string complaint = {});
 
 private:

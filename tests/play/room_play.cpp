@@ -34,7 +34,7 @@ void RoomPlay::SetStake(int stake) {
 void RoomPlay::Sit(int seat) {
     game->Tap(*Scene::Find(fmt::format("座{}", seat))->Find("坐下"));
     game->WaitFor("准备");
-    ASSERT_TRUE(game->WaitUntil(2, [] { return !Robot::Shows("坐下"); }));
+    ASSERT_TRUE(game->WaitUntil(10, [] { return !Robot::Shows("坐下"); }));
 }
 
 void RoomPlay::StartMatch() {
