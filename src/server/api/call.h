@@ -23,6 +23,7 @@ struct Call {
     Fields fields;
     /// The number in the path.
     int id = 0;
+    /// What `Player` found.
     mutable Account* player = nullptr;
 };
 

@@ -26,8 +26,10 @@ private:
     void AnnounceCatalogs();
     void Ping();
 
+    // These two come before the parts that are built on them.
     FolderLock folderLock;
     std::unique_ptr<Database> database;
+
     Time nextAnnouncement;
     Time nextScan;
     Time nextPing;

@@ -44,6 +44,8 @@ void League::Queue(Account& account, GameKind kind) {
     Require(HasEnrolled(account), Refusals::NotEnrolled);
     Require(!rooms.Holding(account), Refusals::StillPlaying);
     Require(Used(account, kind) < GamesPerWeek, Refusals::GamesUsed);
+    // Left ready in a waiting room, they could be in a staked match by the time that the league calls.
+    if (!rooms.Playing(account)) rooms.Evict(account);
     matchmaker.Queue(account, kind);
 }
 

@@ -1,0 +1,10 @@
+#include <CLI/CLI.hpp>
+
+#include "bench/benchmarks.h"
+
+int main(int argc, char** argv) {
+    CLI::App app("The game's benchmarks.", "ludo-bench");
+    app.require_subcommand(1);
+    ludo::AddServerBenchmark(app);
+    CLI11_PARSE(app, argc, argv);
+}

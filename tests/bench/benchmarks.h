@@ -1,0 +1,12 @@
+#pragma once
+
+namespace CLI {
+class App;
+}
+
+/// Each adds a subcommand to `ludo-bench` that runs one benchmark and prints its figures.
+namespace ludo {
+
+void AddServerBenchmark(CLI::App& app);
+
+}  // namespace ludo

@@ -1,0 +1,140 @@
+#include "engine/core/utf.h"
+#include "server/fixture.h"
+
+namespace ludo::server {
+namespace {
+
+using testing::HasSubstr;
+
+class AccountTest : public ServerTest {
+protected:
+    ServerReply Register(std::string_view name, std::string_view phone = "13800138000",
+                         std::string_view password = "secret-word", std::string_view again = "secret-word") {
+        return Guest().Post("/api/register",
+                            {{"username", name}, {"phone", phone}, {"password", password}, {"password2", again}});
+    }
+
+    ServerReply Login(std::string_view name, std::string_view password) {
+        return Guest().Post("/api/login", {{"username", name}, {"password", password}});
+    }
+};
+
+TEST_F(AccountTest, AnAccountOutlivesTheServerButNoSecretIsStored) {
+    Register("小明'); --").Json();
+    ScriptedPlayer player(server->Port(), "小明'); --", "secret-word");
+    const std::string picture = std::string("\x89PNG\r\n\x1a\n") + std::string(1'499'000, '\0') + "\r\n--end";
+    EXPECT_THAT(player.Get("/api/me/avatar"), IsRefused(Refusals::NotFound));
+    player.Upload("/api/me/avatar", picture).Json();
+
+    Restart();
+    Connection connection(server->Port());
+    EXPECT_TRUE(connection.Send("GET", "/api/me/avatar", "X-Player-Token: " + player.token + "\r\n").body == picture);
+    EXPECT_EQ(Login(player.name, "secret-word").Json()["balance"].Int(), 1000);
+    EXPECT_THAT(Login(player.name, "secret-ward"), IsRefused(Refusals::WrongLogin));
+
+    server.reset();
+    const std::string stored = ReadFile(folder.Path() / "ludo.db").value();
+    EXPECT_TRUE(Contains(stored, "$argon2id$"));
+    EXPECT_FALSE(Contains(stored, "secret-word") || Contains(stored, player.token));
+}
+
+TEST_F(AccountTest, RegistrationIsChecked) {
+    Register("Anna").Json();
+    EXPECT_THAT(Register("aNNa"), IsRefused(Refusals::NameTaken));
+    for (const char* name : {"", "  ", "12345678901234567"})
+        EXPECT_THAT(Register(name), IsRefused(Refusals::NameLength));
+    for (const char* name : {"a@b", "ping", "board-bg", "我已在此", "入场券", "机器人", "\"ping\""}) {
+        EXPECT_THAT(Register(name), IsRefused(Refusals::NameForbidden)) << name;
+    }
+    EXPECT_THAT(Register("Ben", "1380013800x"), IsRefused(Refusals::BadPhone));
+    EXPECT_THAT(Register("Ben", "13800138000", "12345", "12345"), IsRefused(Refusals::PasswordShort));
+    EXPECT_THAT(Register("Ben", "13800138000", "123456", "654321"), IsRefused(Refusals::PasswordsDiffer));
+}
+
+TEST_F(AccountTest, BindingAnEmailReplacesThePasswordAndSignsOutOtherDevices) {
+    ScriptedPlayer player = Guest();
+    ScriptedPlayer otherDevice(server->Port(), player.name, player.password);
+    ScriptedChannel presence = otherDevice.Listen("/ws/presence?");
+    const auto bind = [](ScriptedPlayer& who, std::string_view email) {
+        return who.Post("/api/me/bind", {{"email", email}, {"password", "new-word"}, {"password2", "new-word"}});
+    };
+    EXPECT_THAT(bind(player, "nobody"), IsRefused(Refusals::BadEmail));
+    bind(player, "Me@Example.org").Json();
+
+    EXPECT_EQ(player.Get("/api/me").Json()["email"].Text(), "me@example.org");
+    EXPECT_EQ(Login("ME@example.org", "new-word").Json()["id"].Text(), player.name);
+    EXPECT_THAT(Login(player.name, player.password), IsRefused(Refusals::WrongLogin));
+    EXPECT_THAT(otherDevice.Get("/api/me"), IsRefused(Refusals::SignedOut));
+    EXPECT_TRUE(presence.AwaitClose());
+
+    ScriptedPlayer stranger = Guest();
+    EXPECT_THAT(bind(stranger, "me@example.org"), IsRefused(Refusals::EmailTaken));
+    stranger.Post("/api/logout").Json();
+    EXPECT_THAT(stranger.Get("/api/me"), IsRefused(Refusals::SignedOut));
+}
+
+TEST_F(AccountTest, DeletingInMidMatchLeavesABotAndKeepsTheNameTaken) {
+    Guests players = Start(Texts::Classic, 4, 100);
+    ScriptedPlayer& leaver = players[0];
+    EXPECT_THAT(leaver.Post("/api/me/delete", {{"password", "wrong"}}), IsRefused(Refusals::WrongPassword));
+    leaver.Post("/api/me/delete", {{"password", leaver.password}}).Json();
+
+    EXPECT_THAT(leaver.Get("/api/me"), IsRefused(Refusals::SignedOut));
+    EXPECT_THAT(Login(leaver.name, leaver.password), IsRefused(Refusals::WrongLogin));
+    EXPECT_THAT(Register(leaver.name), IsRefused(Refusals::NameTaken));
+    EXPECT_EQ(players[1].Room()["bot"].Text(), "1,0,0,0");
+    EXPECT_EQ(Win(players[1])["net1"].Int(), 100);
+}
+
+TEST_F(AccountTest, FeedbackHasADailyQuotaAndRepliesArePushed) {
+    ScriptedPlayer player = Guest();
+    ScriptedChannel presence = player.Listen("/ws/presence?");
+    for (int left = 2; left >= 0; --left) {
+        EXPECT_EQ(player.Post("/api/feedback", {{"text", "\"好\" \\"}}).Json()["left"].Int(), left);
+    }
+    EXPECT_FALSE(server->Reply("nobody", "谢谢"));
+    EXPECT_TRUE(server->Reply(player.name, "谢谢\n你"));
+    EXPECT_EQ(presence.Await(), R"({"type":"feedback","unread":1,"text":"谢谢\u000a你"})");
+
+    const ServerReply refused = player.Post("/api/feedback", {{"text", "more"}});
+    const JsonView list(refused.body);
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_EQ(list["message"].Text(), Refusals::FeedbackQuota.text);
+    EXPECT_EQ(list["unread"].Int(), 1);
+    EXPECT_EQ(list["items"][0]["text"].Text(), "\"好\" \\");
+    EXPECT_TRUE(list["items"][3]["admin"].Bool());
+    EXPECT_EQ(player.Post("/api/feedback/read").Json()["unread"].Int(), 0);
+    EXPECT_EQ(server->FeedbackLines().size(), 4u);
+
+    Restart(Wednesday + 12h);
+    EXPECT_EQ(ScriptedPlayer(server->Port(), player.name, player.password).Get("/api/feedback").Json()["left"].Int(),
+              3);
+}
+
+TEST_F(AccountTest, CatalogsFollowTheirFolders) {
+    ScriptedPlayer player = Guest();
+    ScriptedChannel presence = player.Listen("/ws/presence?");
+    EXPECT_EQ(player.Get("/api/board-bg?t=1").Json()["kind"].Text(), "builtin");
+    const auto publish = [&](const char* file, std::string_view bytes, std::string_view marker) {
+        WriteFile(folder.Path() / file, bytes);
+        server->Advance(3s);
+        return JsonView(presence.Await(marker));
+    };
+    const auto download = [&](const std::string& url) { return player.Get(url.substr(server->BaseUrl().size())); };
+
+    WriteFile(folder.Path() / "sfx/notes.txt", "no sound");
+    const JsonView first = publish("sfx/hop.WAV", "one", "\"type\":\"sfx\"")["items"];
+    ASSERT_EQ(first.Size(), 1);
+    EXPECT_EQ(first[0]["id"].Text(), "hop");
+    EXPECT_THAT(first[0]["url"].Text(), testing::EndsWith(".wav"));
+    EXPECT_EQ(download(publish("sfx/hop.WAV", "other", "sfx")["items"][0]["url"].Text()).body, "other");
+    EXPECT_THAT(download(first[0]["url"].Text()), IsRefused(Refusals::NotFound));
+
+    EXPECT_EQ(download(publish("music/soft.mp3", "tune", "\"board-music\"")["soft"]["url"].Text()).body, "tune");
+    EXPECT_EQ(publish("background/sky.png", "sky", "\"board-bg\"")["kind"].Text(), "image");
+    server->Advance(20s);
+    EXPECT_THAT(presence.Await(), HasSubstr("\"ping\""));
+}
+
+}  // namespace
+}  // namespace ludo::server
