@@ -22,7 +22,9 @@ int PipsToFill(const Pieces& pieces, int plane, const PlaneState& state) {
 
 void HpBars::Sync(const Pieces& pieces, const Planes& planes) {
     for (int plane = 0; plane < PieceCount; ++plane) {
-        const float height = pieces.HasPilot(plane) ? OverPilot : OverPlane;
+        // A target that has grown would otherwise hide the very bar that it is chosen by.
+        const float growth = pieces.View(plane).LocalScale().y / pieces.PieceScale(plane).y;
+        const float height = growth * (pieces.HasPilot(plane) ? OverPilot : OverPlane);
         bars[plane].Show(PipsToFill(pieces, plane, planes[plane]), pieces.View(plane).Position() + Axis::Up * height);
     }
 }
