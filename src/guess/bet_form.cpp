@@ -31,7 +31,8 @@ constexpr int StakeDigits = 6;
 constexpr int ChipRows = 8;
 constexpr Color InkOnAmber{0.16f, 0.1f, 0.03f};
 constexpr Color PlaceholderInk{0.26f, 0.14f, 0.04f, 0.85f};
-/// Keeps a translated caption off the key's rim.
+/// Between the banner's two pictures, and too low for a second line at any good size.
+constexpr Place BannerLine = Place::Box(0.47f, 0.12f, 0.795f, 0.88f).Inset(6, 0, 6, 0);
 constexpr Place WithinRim = Place::Box(0.08f, 0.08f, 0.92f, 0.92f);
 
 std::string PickCaption(int mode, int pick) {
@@ -40,7 +41,7 @@ std::string PickCaption(int mode, int pick) {
 }
 
 KeyWidget ChoiceKey(UiObject parent, std::string_view prefix, std::string_view caption, Kit::Action action) {
-    const KeyLook look{.captionPlace = WithinRim, .name = fmt::format("{}{}", prefix, caption)};
+    const KeyLook look{.captionPlace = WithinRim, .shrinkTo = 12, .name = fmt::format("{}{}", prefix, caption)};
     return Kit::Key(parent, caption, {}, look, std::move(action));
 }
 
@@ -61,15 +62,13 @@ void FitKeys(std::span<const KeyWidget> keys, const KeyGrid& grid) {
 
 void BetForm::Wake() {
     stakeStrip = Kit::Plate(*this, "注码底板", {}, Riziviraz::Strip());
-    targetBanner = Kit::Key(*this, "", {},
-                            {.skin = Skin::Art(Riziviraz::Title()),
-                             .captionPlace = Place::Box(0.47f, 0, 0.795f, 1).Inset(6, 2, 6, 2),
-                             .shrinkTo = 16,
-                             .name = "可猜对象"},
-                            [this] {
-                                notice->Clear();
-                                SetMode((guessMode + 1) % ModeCount);
-                            });
+    targetBanner = Kit::Key(
+        *this, "", {},
+        {.skin = Skin::Art(Riziviraz::Title()), .captionPlace = BannerLine, .shrinkTo = 16, .name = "可猜对象"},
+        [this] {
+            notice->Clear();
+            SetMode((guessMode + 1) % ModeCount);
+        });
     BuildPicks();
     BuildStakes();
     confirm = Kit::Key(

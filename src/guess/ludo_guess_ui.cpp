@@ -38,14 +38,13 @@ void LudoGuessUI::Wake() {
 
 void LudoGuessUI::BuildPanel() {
     guessPanel = Kit::Node(*this, "竞猜板");
-    tools = Kit::Node(*guessPanel, "工具行").Owner().Add<ToolRow>();
-
     UiRect& keys = Kit::Node(*guessPanel, "报点");
     LudoText& line = Kit::Text(keys, "", {}, {.bold = true, .shrinkTo = 12, .name = "提示"});
     notice = line.Owner().Add<NoticeLine>(line);
     form = keys.Owner().Add<BetForm>(*notice, [this] { Submit(); });
     line.Owner().SetAsLastSibling();
     flash = keys.Owner().Add<WinFlash>();
+    tools = Kit::Node(*guessPanel, "工具行").Owner().Add<ToolRow>();
 
     const KeyLook look{.skin = Riziviraz::Key(), .size = 24, .ink = LudoFinish::InkWarm, .name = "投注明细"};
     detailRt =
@@ -82,12 +81,12 @@ void LudoGuessUI::Update() {
 
 void LudoGuessUI::FollowScreen() {
     const LudoSideFit fit = LudoUiFit::Measure(UiRect::Of(*this));
-    const Shape shape{fit, BoardView::Width()};
+    const std::pair shape{fit, BoardView::Width()};
     if (std::exchange(laidFor, shape) == shape) return;
 
     guessPanel->Owner().SetActive(!BoardView::SideFolded());
     if (BoardView::SideFolded()) return;
-    const DockLayout layout = DockLayout::For(fit, shape.boardWidth);
+    const DockLayout layout = DockLayout::For(fit, BoardView::Width());
     Put(*guessPanel, layout.panel);
     Put(*tools, layout.talkKey);
     Put(notice->Line().SetSize(layout.noticeFont), layout.notice);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "board/guess_panel.h"
 #include "guess/guess_table.h"
@@ -65,14 +66,6 @@ public:
     bool holdGuess = false;
 
 private:
-    /// All that the layout depends on.
-    struct Shape {
-        LudoSideFit fit;
-        float boardWidth = 0;
-
-        friend bool operator==(const Shape&, const Shape&) = default;
-    };
-
     void Wake() override;
     void Update() override;
 
@@ -84,7 +77,8 @@ private:
     void CelebrateWin(const GuessBet& bet);
 
     GuessTable table;
-    std::optional<Shape> laidFor;
+    /// The canvas and the board's share of it, as of the last layout.
+    std::pair<LudoSideFit, float> laidFor;
 
     Ref<UiRect> guessPanel;
     Ref<UiRect> detailRt;

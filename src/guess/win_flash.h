@@ -17,6 +17,7 @@ private:
     void Update() override;
 
     Ref<Image> winFlash;
+    Ref<Image> backing;
     Ref<LudoText> winBanner;
     double winFlashUntil = 0;
     int winSeat = -1;

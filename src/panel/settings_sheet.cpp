@@ -63,7 +63,8 @@ UiRect& BuildSettingsSheet(UiObject canvas, Image& gear, LudoGuessUI& guess, boo
     const KeyWidget music = key("紧张", LudoSfx::ToggleBoardMusic);
     std::vector<Object*> rows{&key(practice ? "返回" : "返回房间", std::move(back)).Owner(), &music.Owner(),
                               &LudoLangPick::Pin(sheet, {}).Owner()};
-    if (!practice) rows.push_back(&guess.HistoryButton()->Owner());
+    // A league game hides the history key.
+    if (Object& history = guess.HistoryButton()->Owner(); !practice && history.ActiveSelf()) rows.push_back(&history);
     if (!practice || SignIn::signedIn) {
         rows.push_back(&key("退出", [] { AccountHooks::Current().signOut(); }).Owner());
         rows.push_back(&key("注销", [] { AccountHooks::Current().askClose(); }, DangerInk).Owner());

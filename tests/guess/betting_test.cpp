@@ -1,5 +1,8 @@
+#include "engine/core/scope_exit.h"
 #include "guess/bet_ledger.h"
 #include "guess/guess_fixture.h"
+#include "session/current_room.h"
+#include "sound_probe/sound_probe.h"
 
 namespace ludo {
 namespace {
@@ -100,6 +103,24 @@ TEST_F(BettingTest, BadAndOvertakenPollsChangeNothing) {
     guess->Kick();
     robot.Frames(2);
     EXPECT_EQ(SignIn::balance, 1000);
+}
+
+TEST_F(BettingTest, AWinChimesOnceHoweverOftenItIsPolled) {
+    engine.Sound().StartCapture();
+    Win(1, GuessKind::Parity);
+    robot.Wait(4);
+    const Signal heard{engine.Sound().StopCapture()};
+    EXPECT_GT(heard.Between(0, 1).Peak(), 0.2f);
+    EXPECT_LT(heard.End(), 2);
+    EXPECT_FALSE(Robot::Shows("还剩")) << "a parity earns no card";
+}
+
+TEST_F(BettingTest, ALeagueRoomIsNotPolled) {
+    CurrentRoom::id = CurrentRoom::CupBase;
+    const ScopeExit leave{[] { CurrentRoom::id = 0; }};
+    LudoGuessUI::Attach(canvas.Owner(), 9, 0, 0).Kick();
+    robot.Wait(1);
+    EXPECT_THAT(server.Asked("GET /api/matches/9/guess"), IsEmpty());
 }
 
 TEST_F(BettingTest, ARematchForgetsTheFinishedMatch) {
