@@ -17,5 +17,5 @@ void Paint(inout Surface s) {
 
     // Warm lamplight keeps gold golden under the blue night, and on the edges it keeps the shapes apart.
     float edge = 1.0 - max(dot(s.normal, s.view), 0.0);
-    s.emission += s.color * (vec3(0.2, 0.085, 0.04) + 0.22 * edge * edge * edge);
+    s.emission += s.color * (vec3(0.1, 0.035, 0.01) + 0.22 * edge * edge * edge);
 }

@@ -115,7 +115,7 @@ MeshRenderer& Block(Object& root, std::string name, Vec3 spot, Color color) {
                   Glaze(color, Side / 2));
 }
 
-void AddDock(Parts& board, int piece) {
+void Dock(Parts& board, int piece) {
     const Vec3 spot = Yard(SeatOf(piece), LocalIndex(piece));
     board.dockRings[piece] = MeshGo(*board.root, "圆位圈", At(spot, 0.655f), IndiaMeshes::Ring(0.594f, 0.513f, 0.061f),
                                     Mat(Gold, 0.68f, 0.38f));
@@ -174,7 +174,7 @@ Parts Build(Object* parent, std::string_view frameModel) {
                 Block(root, fmt::format("印度_彩道_{}_{}", seat, cell), LaneCell(seat, cell), SeatColor[seat]);
         }
     }
-    for (int piece = 0; piece < PieceCount; ++piece) AddDock(board, piece);
+    for (int piece = 0; piece < PieceCount; ++piece) Dock(board, piece);
     return board;
 }
 

@@ -66,7 +66,7 @@ void IndiaOrbit::Limit() {
     }
 }
 
-Vec3 IndiaOrbit::Eye() const {
+Vec3 IndiaOrbit::OrbitPos() const {
     return Look + Offset(*this, pitch);
 }
 
@@ -112,10 +112,10 @@ void IndiaCamera::ApplyOrbit() {
     framedSize = Screen::Size();
     framedWidth = BoardView::Width();
     orbit.Limit();
-    const Quat rotation = camera->Owner().SetPosition(orbit.Eye()).LookAt(IndiaOrbit::Look).Rotation();
+    const Quat rotation = camera->Owner().SetPosition(orbit.OrbitPos()).LookAt(IndiaOrbit::Look).Rotation();
 
     // The lens is fitted for the unzoomed eye, so that coming closer enlarges the board.
-    const Rect image = BoxImage(IndiaOrbit::Look + (orbit.Eye() - IndiaOrbit::Look) / orbit.distance, rotation);
+    const Rect image = BoxImage(IndiaOrbit::Look + (orbit.OrbitPos() - IndiaOrbit::Look) / orbit.distance, rotation);
     const float aspect = camera->Aspect();
     const float tangent = std::max(image.width / (framedWidth * BoxRoom.x * aspect), image.height / BoxRoom.y);
     camera->fieldOfView = 2 * std::atan(tangent) * RadToDeg;
@@ -126,7 +126,7 @@ void IndiaCamera::ApplyOrbit() {
         .SetLocalScale(Vec3{aspect, 1, 1} * (TerraceSize * tangent));
 }
 
-float IndiaCamera::DieSize() {
+float IndiaCamera::DieLikeDuviduZazud() {
     constexpr float ClassicDistance = 15.800772f, ClassicFieldOfView = 23;
     const auto halfView = [](float distance, float degrees) { return distance * std::tan(degrees / 2 * DegToRad); };
     const float ratio = halfView(Length(IndiaOrbit::Base - IndiaOrbit::Look), FieldOfView) /

@@ -13,7 +13,7 @@ struct IndiaOrbit {
 
     /// Brings the zoom and the pitch back to where the eye is well above the board and short of straight over it.
     void Limit();
-    Vec3 Eye() const;
+    Vec3 OrbitPos() const;
 
     float yaw = 0;
     float pitch = 0;
@@ -36,7 +36,7 @@ public:
     void FollowScreen();
 
     /// The edge of a die that looks as large here as the classic one does on its board.
-    static float DieSize();
+    static float DieLikeDuviduZazud();
 
 private:
     static constexpr float DragPixels = 16;

@@ -52,7 +52,7 @@ struct IndiaHotseat::Parts {
     IndiaCamera camera{root};
     LudoSkillMarks& skillMarks = root.Add<LudoSkillMarks>();
     IndiaHud& hud;
-    LudoDie& die = LudoDie::Create(DieDeck, IndiaCamera::DieSize(), true);
+    LudoDie& die = LudoDie::Create(DieDeck, IndiaCamera::DieLikeDuviduZazud(), true);
     OwnedObject dieObject{die.Owner()};
     /// The classic tray is hidden, so the die has made one of its own.
     OwnedObject ownTray{*Scene::Find("棋盘碰撞")};
@@ -128,7 +128,7 @@ void IndiaHotseat::Shutdown() {
     parts->ownTray.Reset();
     Owner().Destroy();
     parts->camera.Restore();
-    parts->takeover.Restore();
+    parts->takeover.RestoreDuviduZazud();
     parts->rollButton.Restore();
 }
 
@@ -139,10 +139,10 @@ const IndiaTable& IndiaHotseat::Table() const {
 void IndiaHotseat::Update() {
     if (!parts->table.walking) parts->pieces.Arrange(parts->table.pieces, parts->table.Choices());
     parts->play->Update();
-    if (const auto tap = parts->camera.OrbitInput()) TapBoard(*tap);
+    if (const auto tap = parts->camera.OrbitInput()) PickBoardTarget(*tap);
 }
 
-void IndiaHotseat::TapBoard(Vec2 point) {
+void IndiaHotseat::PickBoardTarget(Vec2 point) {
     const Camera* camera = Camera::Main();
     if (!camera) return;
     for (const RayHit& hit : RaycastAll(camera->ScreenRay(point), TapReach)) {
@@ -155,7 +155,7 @@ void IndiaHotseat::TapBoard(Vec2 point) {
 void IndiaHotseat::LateUpdate() {
     const IndiaTable& table = parts->table;
     parts->camera.FollowScreen();
-    parts->rollButton.Place(table.ViewerMayThrow());
+    parts->rollButton.PlaceRollButton(table.ViewerMayThrow());
 
     parts->highlights.Show(parts->pieces, table.Choices());
     parts->pieces.PlaceShadows();

@@ -40,7 +40,7 @@ private:
     LateStage Stage() const override { return LateStage::OrbitCamera; }
 
     void Shutdown();
-    void TapBoard(Vec2 point);
+    void PickBoardTarget(Vec2 point);
 
     std::unique_ptr<Parts> parts;
 };

@@ -34,7 +34,7 @@ void IndiaPlay::Act() {
     if (table.shotWait) {
         Shoot(table.shotWait->autoTarget);
     } else if (!table.pending.empty()) {
-        stage.host.Run(PlayMove(IndiaRules::Choose(table.pieces, table.seat, table.pending)));
+        Commit(IndiaRules::Choose(table.pieces, table.seat, table.pending));
     } else if (table.AwaitsThrow()) {
         stage.host.Run(ThrowDie());
     }
@@ -54,15 +54,21 @@ bool IndiaPlay::TapPiece(int piece) {
         return true;
     }
     if (!IndiaRules::Find(table.pending, piece)) return false;
-    Disarm();
-    stage.host.Run(PlayMove(IndiaRules::Only(table.pending, piece)));
+    Commit(IndiaRules::Only(table.pending, piece));
     return true;
+}
+
+void IndiaPlay::Commit(IndiaMove move) {
+    Disarm();
+    Say(ThrowText(table.seat, move.dice));
+    stage.host.Run(PlayMove(move));
 }
 
 void IndiaPlay::Shoot(int target) {
     const IndiaMove move = table.shotWait->move;
     table.shotWait.reset();
     Disarm();
+    Say(ThrowText(table.seat, move.dice));
     stage.host.Run(FinishShot(move, target));
 }
 
@@ -93,8 +99,7 @@ void IndiaPlay::Arm() {
 void IndiaPlay::Offer(std::vector<IndiaMove> moves, int face) {
     table.pending = std::move(moves);
     if (table.pending.size() == 1) {
-        Say(fmt::format("{} 掷了 {}", table.Who(table.seat), face));
-        stage.host.Run(PlayMove(table.pending.front()));
+        Commit(table.pending.front());
     } else if (!table.pending.empty()) {
         SayPick(face);
         Arm();
@@ -158,6 +163,7 @@ Task IndiaPlay::FireShot(int mover, int target, int face, std::function<IndiaArm
     if (shot == Shot::Healed) {
         Say(fmt::format("补了 {} 格血", face));
         LudoFlightFx::Explode(pieces.AimPoint(target), HealTint);
+        LudoFlightFx::Burst(pieces.AimPoint(target), HealTint, 28, 2.6f, 0.45f);
         co_await Seconds(HealSeconds);
     } else if (shot == Shot::Hit) {
         Say(fmt::format("子弹打了 {} 格，还剩 {} 格", face, table.arms.Shown(table.pieces, target)));
@@ -177,16 +183,19 @@ void IndiaPlay::SayTurn(std::string_view lead) const {
 }
 
 void IndiaPlay::SayPick(int face) const {
-    Say(fmt::format("{} 掷了 {}{}", table.Who(table.seat), face,
-                    table.seat == table.mine ? "，点一枚棋子" : "，自己选一枚"));
+    Say(ThrowText(table.seat, face) + (table.seat == table.mine ? "，点一枚棋子" : "，自己选一枚"));
 }
 
 void IndiaPlay::SayExtra(std::string_view card) const {
     Say(fmt::format("{}，再走 4 格", card));
 }
 
+std::string IndiaPlay::ThrowText(int seat, int face) const {
+    return fmt::format("{} 掷了 {}", table.Who(seat), face);
+}
+
 std::string IndiaPlay::NoMoveText(int seat, int face) const {
-    return fmt::format("{} 掷了 {}，没有可走的子", table.Who(seat), face);
+    return ThrowText(seat, face) + "，没有可走的子";
 }
 
 std::string IndiaPlay::WinText(int seat) const {

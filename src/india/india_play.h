@@ -74,6 +74,7 @@ protected:
     void SayTurn(std::string_view lead = {}) const;
     void SayPick(int face) const;
     void SayExtra(std::string_view card) const;
+    std::string ThrowText(int seat, int face) const;
     std::string NoMoveText(int seat, int face) const;
     std::string WinText(int seat) const;
 
@@ -82,6 +83,7 @@ protected:
 
 private:
     void Act();
+    void Commit(IndiaMove move);
     void Shoot(int target);
 
     /// When the board acts for the seat to move.

@@ -30,7 +30,7 @@ void IndiaRollButton::Restore() {
     if (button) button->SetActive(wasActive);
 }
 
-void IndiaRollButton::Place(bool ready) {
+void IndiaRollButton::PlaceRollButton(bool ready) {
     const Camera* camera = Camera::Main();
     if (!button || !camera) return;
 

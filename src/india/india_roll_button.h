@@ -14,7 +14,7 @@ public:
 
     bool Is(const Object& hit) const { return button && hit.IsUnder(*button); }
     /// Every frame, once the camera has moved. It swells and breathes while the viewer may throw.
-    void Place(bool ready);
+    void PlaceRollButton(bool ready);
 
 private:
     Ref<Object> button;

@@ -16,7 +16,7 @@ namespace {
 constexpr std::array<std::string_view, 2> SharedRoots{"玩家登录", "飞行光点"};
 
 /// Its sun is dimmer than the classic one.
-constexpr float Exposure = 0.6f;
+constexpr float Exposure = 0.7f;
 constexpr LightSettings Sun{.type = LightType::Directional,
                             .color = {1, 0.96f, 0.88f},
                             .intensity = 1.58f,
@@ -31,11 +31,11 @@ bool Stays(const Object& root) {
 }  // namespace
 
 SceneTakeover::SceneTakeover(Object& own) {
-    HideClassicScene(own);
-    UseNightSky(own);
+    HideDuviduZazud(own);
+    UseDuviduZazudSky(own);
 }
 
-void SceneTakeover::HideClassicScene(const Object& own) {
+void SceneTakeover::HideDuviduZazud(const Object& own) {
     Disable(LudoMatch::FirstActive());
     for (LudoDiscs* discs : LudoDiscs::All()) Disable(discs);
     for (LudoCloseUp* closeUp : LudoCloseUp::All()) Disable(closeUp);
@@ -48,7 +48,7 @@ void SceneTakeover::HideClassicScene(const Object& own) {
     }
 }
 
-void SceneTakeover::UseNightSky(Object& own) {
+void SceneTakeover::UseDuviduZazudSky(Object& own) {
     ApplySky();
     Environment::Current().exposure = Exposure;
     if (Light* sun = Borrow("Directional Light")) {
@@ -89,7 +89,7 @@ void SceneTakeover::Disable(Component* component) {
     component->SetEnabled(false);
 }
 
-void SceneTakeover::Restore() {
+void SceneTakeover::RestoreDuviduZazud() {
     Environment::Current() = skyWas;
     for (const SavedLight& saved : lights) {
         if (!saved.light) continue;

@@ -15,7 +15,7 @@ public:
     explicit SceneTakeover(Object& own);
 
     /// Puts everything back as it was.
-    void Restore();
+    void RestoreDuviduZazud();
 
 private:
     struct SavedLight {
@@ -24,8 +24,8 @@ private:
         Quat rotation;
     };
 
-    void HideClassicScene(const Object& own);
-    void UseNightSky(Object& own);
+    void HideDuviduZazud(const Object& own);
+    void UseDuviduZazudSky(Object& own);
     Light* Borrow(std::string_view name);
     void Hide(Object& object);
     void Disable(Component* component);

@@ -48,32 +48,32 @@ void ServerPlay::Begin() {
 }
 
 void ServerPlay::Update() {
-    if (!table.Busy() && Clock::Now() >= nextSync) stage.host.Run(Pull());
+    if (!poll.Running() && !leaving && !table.Busy() && Clock::Now() >= nextSync) poll = stage.host.Run(Pull());
     IndiaPlay::Update();
 }
 
 Task ServerPlay::ThrowDie() {
-    {
-        const auto throwing = Raise(table.rolling);
-        const Reply reply = co_await Api::Post(MatchPath("/roll"), {{"player", SignIn::userId}});
-        if (const auto error = Failure(reply)) {
-            stage.hud.Guess().Tell(*error);
-            Say(PlayerText(*error, {}));
-            Arm();
-            if (Contains(*error, NotYours) || Contains(*error, RoomGone)) LeaveBoard();
-            co_return;
-        }
-        const int face = ParseJson<IndiaRollReply>(reply.body).value_or(IndiaRollReply{}).dice;
-        if (!IsFace(face)) {
-            Say("骰子没有掷出来");
-            Arm();
-            co_return;
-        }
-        EndEscort();
-        co_await ShowThrow(table.seat, face, 0, true);
+    // A slow answer to it would tell of the time before this throw.
+    poll.Stop();
+    const auto throwing = Raise(table.rolling);
+    const Reply reply = co_await Api::Post(MatchPath("/roll"), {{"player", SignIn::userId}});
+    if (const auto error = Failure(reply)) {
+        stage.hud.Guess().Tell(*error);
+        Say(PlayerText(*error, {}));
+        Arm();
+        if (Contains(*error, NotYours) || Contains(*error, RoomGone)) LeaveBoard();
+        co_return;
     }
+    const int face = ParseJson<IndiaRollReply>(reply.body).value_or(IndiaRollReply{}).dice;
+    if (!IsFace(face)) {
+        Say("骰子没有掷出来");
+        Arm();
+        co_return;
+    }
+    EndEscort();
+    co_await ShowThrow(table.seat, face, 0, true);
     table.diceShown = true;
-    co_await Pull();
+    nextSync = Clock::Now();
 }
 
 Task ServerPlay::PlayMove(IndiaMove move) {
@@ -155,11 +155,8 @@ Shot ServerPlay::ServerGun(const IndiaMove& move, int target) {
 }
 
 Task ServerPlay::Pull() {
-    if (syncing || leaving) co_return;
-    const auto polling = Raise(syncing);
     nextSync = Clock::Now() + PollSeconds;
     const Reply reply = co_await Api::Get(roomId > 0 ? fmt::format("/api/rooms/{}", roomId) : MatchPath());
-    if (leaving) co_return;
     if (const auto error = Failure(reply)) {
         if (Contains(*error, RoomGone)) LeaveBoard();
         co_return;

@@ -49,7 +49,8 @@ private:
     IndiaServerMatch opening;
 
     double nextSync = 0;
-    bool syncing = false;
+    /// The request for a snapshot, and then its replay.
+    TaskHandle poll;
     bool leaving = false;
     std::string seenStamp;
     /// The server's step that has been shown; none before the first snapshot.

@@ -4,6 +4,7 @@
 #include "engine/net/network.h"
 #include "india/india_test.h"
 #include "scripted_server/scripted_server.h"
+#include "session/current_room.h"
 #include "session/server_address.h"
 #include "session/sign_in.h"
 
@@ -12,19 +13,20 @@ namespace {
 
 using namespace IndiaProbe;
 
-/// A room in which red's first piece is `redPiece` and all others are in their hangars.
+/// A room in which all but red's and yellow's first pieces are in their hangars.
 struct Room {
     std::string status = "进行中";
     std::string redPlayer = "a&b=c";
     std::string redPiece = R"({"Zone":1,"Cell":40,"Steps":1,"Hp":7})";
+    std::string yellowPiece = "{}";
     int matchId = 5;
     int step = 1;
     int turn = Seat::Red;
     int dice = 0;
 
     std::string Json() const {
-        std::string planes;
-        for (int piece = 0; piece < PieceCount; ++piece) planes += (piece ? "," : "") + (piece == 8 ? redPiece : "{}");
+        std::string planes = yellowPiece;
+        for (int piece = 1; piece < PieceCount; ++piece) planes += "," + (piece == 8 ? redPiece : "{}");
         return fmt::format(
             R"({{"status":"{}","seat2":"{}","matchId":{},"step":{},"turn":{},"dice":{},"playPhase":"{}",)"
             R"("planes":[{}]}})",
@@ -151,6 +153,20 @@ TEST_F(BadServerTest, ATurnThatTheServerEndedIsNotThrownFor) {
     Serve(Room{.step = 2, .turn = Seat::Green});
     robot.Wait(20);
     EXPECT_THAT(RequestsTo("/roll"), testing::IsEmpty());
+}
+
+TEST_F(BadServerTest, ALeagueMatchIsPlayedWithoutBarsOrAimingAndLeftAtItsEnd) {
+    setup.roomId = CurrentRoom::CupBase;
+    const std::string path = fmt::format("/api/rooms/{}", setup.roomId);
+    const Room room{.yellowPiece = R"({"Zone":1,"Cell":45,"Steps":19})", .dice = 3};
+    Serve(path, {200, room.Json()});
+    OpenAndSync();
+    EXPECT_THAT(RequestsTo("/pick"), testing::ElementsAre(testing::EndsWith("&plane=8&shot=-1")));
+    EXPECT_FALSE(Scene::Find("血条"));
+
+    Serve(path, {200, Room{.status = "已结束"}.Json()});
+    robot.Wait(1);
+    EXPECT_FALSE(IndiaHotseat::Current());
 }
 
 TEST_F(BadServerTest, ARematchIsFollowed) {

@@ -163,8 +163,8 @@ TEST(IndiaOrbitTest, TheEyeStaysAboveTheBoardAndOnItsOwnSide) {
             IndiaOrbit orbit{.pitch = pitch, .distance = distance};
             orbit.Limit();
             EXPECT_GT(std::abs(orbit.pitch), 25);
-            EXPECT_GE(orbit.Eye().y, 3.2f);
-            EXPECT_LT(orbit.Eye().z, 0);
+            EXPECT_GE(orbit.OrbitPos().y, 3.2f);
+            EXPECT_LT(orbit.OrbitPos().z, 0);
         }
     }
 }
