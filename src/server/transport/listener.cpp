@@ -29,7 +29,7 @@ using namespace std::chrono_literals;
 using Tcp = asio::ip::tcp;
 using Executor = asio::io_context::executor_type;
 using TcpSocket = asio::basic_stream_socket<Tcp, Executor>;
-using Stream = beast::basic_stream<Tcp, Executor>;
+using Steady = std::chrono::steady_clock;
 using Error = beast::error_code;
 using HttpMessage = http::request<http::string_body>;
 
@@ -133,11 +133,11 @@ private:
 
     void Cut() {
         closing = writing = true;
-        if (stream) beast::get_lowest_layer(*stream).close();
+        if (stream) beast::close_socket(stream->next_layer());
     }
 
     Executor executor;
-    std::optional<websocket::stream<Stream, /*deflateSupported=*/false>> stream;
+    std::optional<websocket::stream<TcpSocket, /*deflateSupported=*/false>> stream;
     Admission admission;
     beast::flat_buffer inbox;
     std::deque<Outgoing> outbox;
@@ -152,16 +152,31 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
 public:
     HttpSession(TcpSocket connection, Service& served) : stream(std::move(connection)), service(served) {}
 
+    void Start() {
+        ReadHeader();
+        Watch();
+    }
+
+private:
+    /// One timer that looks at `deadline` when it runs out costs far less than setting one for each request.
+    void Watch() {
+        watchdog.expires_at(deadline);
+        watchdog.async_wait([weak = weak_from_this()](Error error) {
+            const auto self = weak.lock();
+            if (error || !self) return;
+            Steady::now() < self->deadline ? self->Watch() : beast::close_socket(self->stream);
+        });
+    }
+
     void ReadHeader() {
         // The limit depends on the path, which is not known yet.
         parser.emplace().body_limit(std::numeric_limits<std::uint64_t>::max());
-        stream.expires_after(IdleLimit);
+        deadline = Steady::now() + IdleLimit;
         http::async_read_header(stream, buffer, *parser, [self = shared_from_this()](Error error, std::size_t) {
             error ? self->Fail(error) : self->CheckHeader();
         });
     }
 
-private:
     void CheckHeader() {
         const HttpMessage& message = parser->get();
         const std::size_t limit = service.BodyLimit({message.target().data(), message.target().size()});
@@ -187,16 +202,15 @@ private:
         keepAlive = message.keep_alive();
         if (websocket::is_upgrade(message)) return Upgrade(message);
         service.Serve(ToRequest(message), [self = shared_from_this()](Response response) {
-            asio::dispatch(self->stream.get_executor(),
-                           [self, ready = std::move(response)]() mutable { self->Write(std::move(ready)); });
+            asio::dispatch(self->stream.get_executor(), [self, ready = std::move(response)] { self->Write(ready); });
         });
     }
 
     void Upgrade(HttpMessage& message) {
         const auto socket = std::make_shared<SocketSession>(stream.get_executor());
         auto verdict = service.Admit(ToRequest(message), socket);
-        if (auto* refusal = std::get_if<Response>(&verdict)) return Write(std::move(*refusal));
-        socket->Start(stream.release_socket(), message, std::get<Admission>(std::move(verdict)));
+        if (auto* refusal = std::get_if<Response>(&verdict)) return Write(*refusal);
+        socket->Start(std::move(stream), message, std::get<Admission>(std::move(verdict)));
     }
 
     void Fail(Error error) {
@@ -208,17 +222,16 @@ private:
         Write(Response::Refuse(tooLarge ? Refusals::TooLarge : Refusals::Malformed));
     }
 
-    void Write(Response response) {
-        reply = {};
-        reply.result(response.status);
-        reply.set(http::field::content_type, {response.contentType.data(), response.contentType.size()});
-        reply.set(http::field::cache_control, "no-store");
-        reply.keep_alive(keepAlive);
-        reply.body() = std::move(response.body);
-        reply.prepare_payload();
-        stream.expires_after(IdleLimit);
-        http::async_write(stream, reply, [self = shared_from_this()](Error error, std::size_t) {
-            self->reply = {};
+    void Write(const Response& response) {
+        const auto reason = http::obsolete_reason(http::int_to_status(response.status));
+        reply = fmt::format(
+            "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nCache-Control: no-store\r\nConnection: "
+            "{}\r\n\r\n{}",
+            response.status, std::string_view(reason.data(), reason.size()), response.contentType, response.body.size(),
+            keepAlive ? "keep-alive" : "close", response.body);
+        deadline = Steady::now() + IdleLimit;
+        asio::async_write(stream, asio::buffer(reply), [self = shared_from_this()](Error error, std::size_t) {
+            std::string().swap(self->reply);
             if (!error) self->keepAlive ? self->ReadHeader() : self->SayGoodbye();
         });
     }
@@ -226,8 +239,9 @@ private:
     /// Closing with unread input would reset the connection, and the peer would never see the response.
     void SayGoodbye() {
         Error ignored;
-        stream.socket().shutdown(Tcp::socket::shutdown_send, ignored);
-        stream.expires_after(GoodbyeLimit);
+        stream.shutdown(Tcp::socket::shutdown_send, ignored);
+        deadline = Steady::now() + GoodbyeLimit;
+        Watch();
         Drain();
     }
 
@@ -238,11 +252,13 @@ private:
         });
     }
 
-    Stream stream;
+    TcpSocket stream;
     Service& service;
+    asio::steady_timer watchdog{stream.get_executor()};
+    Steady::time_point deadline;
     beast::flat_buffer buffer;
     std::optional<http::request_parser<http::string_body>> parser;
-    http::response<http::string_body> reply;
+    std::string reply;
     bool keepAlive = false;
 };
 
@@ -261,7 +277,7 @@ struct Listener::Loop {
             }
             connection.set_option(Tcp::no_delay(true), error);
             Accept();
-            std::make_shared<HttpSession>(std::move(connection), service)->ReadHeader();
+            std::make_shared<HttpSession>(std::move(connection), service)->Start();
         });
     }
 
