@@ -10,10 +10,12 @@ namespace ludo {
 namespace {
 
 /// From the board view's right edge, in heights of the view.
-constexpr float Margin = 0.078f;
+constexpr float Margin = 0.062f;
 /// A board view narrower than this has no room beside the board, so the button sits lower.
 constexpr float NarrowView = 1.24f;
-constexpr float SizePerTangent = 0.093f / 0.235f;
+/// The flat icon's width, in heights of the view: it just clears the palace's corner.
+constexpr float IconShare = 0.098f;
+constexpr float ModelSizePerTangent = 0.093f / 0.235f;
 constexpr double BreathRate = 3.8;
 
 }  // namespace
@@ -36,15 +38,22 @@ void IndiaRollButton::PlaceRollButton(bool ready) {
 
     const float width = BoardView::Width();
     const float aspect = camera->Aspect();
-    const Vec3 spot{width - Margin / aspect, aspect * width < NarrowView ? 0.083f : 0.132f, RollButton::Distance};
+    const Vec3 spot{width - Margin / aspect, aspect * width < NarrowView ? 0.066f : 0.132f, RollButton::Distance};
     const auto breath = static_cast<float>(0.5 + 0.5 * std::sin(BreathRate * Clock::Now()));
     const float swell = ready ? 1.12f + 0.05f * breath : 1;
+    const float tangent = std::tan(camera->fieldOfView / 2 * DegToRad);
 
     button->SetActive(true);
-    if (auto* icon = button->Get<SpriteRenderer>()) icon->color = RollButton::IconTint(ready);
-    button->SetPosition(camera->ViewportToWorld(spot))
-        .SetRotation(camera->Owner().Rotation() * Euler(-28, 8, 0))
-        .SetLocalScale(std::max(swell * std::tan(camera->fieldOfView / 2 * DegToRad) * SizePerTangent, 0.02f));
+    button->SetPosition(camera->ViewportToWorld(spot));
+    if (auto* icon = button->Get<SpriteRenderer>()) {
+        const float viewHeight = 2 * RollButton::Distance * tangent;
+        icon->color = RollButton::IconTint(ready);
+        button->SetRotation(camera->Owner().Rotation())
+            .SetLocalScale(swell * IconShare * viewHeight / icon->sprite->WorldRect().width);
+    } else {
+        button->SetRotation(camera->Owner().Rotation() * Euler(-28, 8, 0))
+            .SetLocalScale(std::max(swell * tangent * ModelSizePerTangent, 0.02f));
+    }
 }
 
 }  // namespace ludo
