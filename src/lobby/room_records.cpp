@@ -40,7 +40,6 @@ void RoomDetail::ReadJson(JsonReader& json) {
     ReadFlags(json, "bot", seats, &RoomSeat::bot);
     ReadFlags(json, "away", seats, &RoomSeat::away);
     ReadFamily(json, "seat", seats, &RoomSeat::player);
-    ReadFamily(json, "rank", seats, &RoomSeat::rank);
     ReadFamily(json, "score", seats, &RoomSeat::score);
     ReadFamily(json, "place", seats, &RoomSeat::place);
     ReadFamily(json, "net", seats, &RoomSeat::net);

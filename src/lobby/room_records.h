@@ -51,7 +51,7 @@ struct RoomSeat {
     bool away = false;
 
     /// While the match runs.
-    int rank = 0, score = 0;
+    int score = 0;
     /// After it: 1..4, and the points won or lost.
     int place = 0, net = 0;
     /// Cells walked, planes brought home, planes sent back, and own planes that were sent back.
