@@ -4,7 +4,6 @@
 
 #include "guess/skill_effects.h"
 #include "look/kit.h"
-#include "look/pictures.h"
 #include "look/riziviraz.h"
 #include "look/skill_icon.h"
 
@@ -30,7 +29,7 @@ void PackKey(UiObject parent, std::string_view caption, const Place& place, int 
 }
 
 void PackIcon(UiObject parent, const SkillCard& card, float x, float y, float size) {
-    if (TexturePtr picture = LudoHomeArt::Named("skill-" + card.name)) {
+    if (TexturePtr picture = LudoSkillIcon::Picture(card.name)) {
         Kit::Picture(parent, "技能图标", Place::At(x, y, size, size), std::move(picture));
     } else {
         const Place disc = Place::At(x + 0.15f * size, y + 0.15f * size, 0.7f * size, 0.7f * size);

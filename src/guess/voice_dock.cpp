@@ -7,6 +7,7 @@
 #include "look/painting.h"
 #include "look/pictures.h"
 #include "look/riziviraz.h"
+#include "look/seat_style.h"
 #include "match/rules/seat.h"
 
 namespace ludo {
@@ -25,12 +26,7 @@ constexpr Color DrawnMarkHeld{0.24f, 0.14f, 0.04f};
 constexpr Color HeldArt = Color::White.Shaded(0.82f);
 constexpr Color MutedArt = Color::White.Shaded(0.45f);
 
-constexpr std::array<Color, SeatCount> SeatInk{{
-    {0.96f, 0.74f, 0.22f},
-    {0.25f, 0.55f, 1},
-    {0.92f, 0.22f, 0.28f},
-    {0.1f, 0.78f, 0.42f},
-}};
+using SeatStyle::SeatInk;
 
 std::array<Ref<UiRect>, SeatCount> rows;
 

@@ -4,6 +4,7 @@
 #include "look/glass_caps.h"
 #include "look/painting.h"
 #include "look/plate_painters.h"
+#include "look/seat_style.h"
 
 namespace ludo::LudoFinish {
 namespace {
@@ -32,8 +33,6 @@ constexpr Enamel GreenKey{.upper = {0.18f, 0.62f, 0.36f},
                           .line = {0.02f, 0.10f, 0.05f},
                           .shine = {0.82f, 1, 0.88f}};
 constexpr Jewel BlueJewel{.deep = {0.06f, 0.18f, 0.48f}, .mid = {0.13f, 0.34f, 0.72f}, .hot = {0.40f, 0.64f, 0.92f}};
-
-constexpr Color GemInks[] = {{0.96f, 0.74f, 0.22f}, {0.25f, 0.55f, 1}, {0.92f, 0.22f, 0.28f}, {0.10f, 0.78f, 0.42f}};
 
 /// A colour of glass: the marker that stands for it, and its painted plate once that has been needed.
 struct GlassKind {
@@ -103,7 +102,7 @@ const SpritePtr& Primary() {
 const SpritePtr& Gem(int seat) {
     static PaintOnce<int> gems;
     const int held = Clamp(seat, 0, 3);
-    return gems.Get(held, [&] { return PlatePainters::Orb(GemInks[held]); });
+    return gems.Get(held, [&] { return PlatePainters::Orb(SeatStyle::SeatInk[held]); });
 }
 
 const SpritePtr& ClearGlass() {

@@ -65,5 +65,11 @@ const SpritePtr& LampCore() {
     return sprite;
 }
 
+const TexturePtr& Halo(float power) {
+    static PaintOnce<float, TexturePtr> textures;
+    const auto pixel = [&](int x, int y) { return Color::White * std::pow(Nearness(Vec2{x, y} + 0.5f), power); };
+    return textures.Get(power, [&] { return Texture::Paint(Size, Size, pixel, {.mipmaps = false}); });
+}
+
 }  // namespace Shapes
 }  // namespace ludo

@@ -72,6 +72,8 @@ const SpritePtr& Ring(float thickness);
 const SpritePtr& SoftDisc(float power = 1.85f);
 /// A lit lamp: a solid core in a short glow.
 const SpritePtr& LampCore();
+/// SoftDisc for adding light to the scene: its colour fades with its alpha.
+const TexturePtr& Halo(float power);
 
 }  // namespace Shapes
 

@@ -14,7 +14,7 @@ TexturePtr Load(const std::string& name) {
     const std::string resource = "DuviduZazud/" + name;
     if (TexturePtr shipped = Texture::Load(resource)) return shipped;
 
-    // The names of skills come from the server, and must not lead out of the folder.
+    // No name may lead out of the folder.
     if (name.find("..") != name.npos) return nullptr;
     const auto bytes = ReadFile(UserProfile::DataFolder() / "Resources" / (resource + ".png"));
     return bytes ? Texture::Decode(*bytes) : nullptr;

@@ -91,6 +91,11 @@ Color Tint(std::string_view name) {
     return found == std::end(Tints) ? UnknownTint : found->tint;
 }
 
+TexturePtr Picture(std::string_view name) {
+    const bool plain = name.find_first_of("/\\") == name.npos && name.find("..") == name.npos;
+    return plain ? LudoHomeArt::Named("skill-" + std::string{name}) : nullptr;
+}
+
 const SpritePtr& Disc() {
     return Shapes::Disc();
 }

@@ -3,12 +3,14 @@
 #include "engine/core/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
+#include "look/painting.h"
 
 namespace ludo {
 namespace {
 
 constexpr Color RollGold{1, 0.76f, 0.24f};
 constexpr float RollScale = 0.11f;
+constexpr float HaloFalloff = 2.4f;
 constexpr Vec3 CapRest{0, 0.06f, 0};
 
 /// Turns a profile about the y axis. `profile(v)` gives (radius, height) for v in 0..1, and has the inside on its left.
@@ -35,15 +37,6 @@ MaterialPtr Gloss(float smoothness) {
     return Material::Lit(RollGold, smoothness, 0.04f);
 }
 
-TexturePtr RollGlowTex() {
-    constexpr int Size = 128;
-    constexpr float Radius = (Size - 1) / 2.f;
-    const auto glow = [](int x, int y) {
-        return Color::White * std::pow(Clamp01(1 - Length(Vec2{x, y} - Radius) / Radius), 2.4f);
-    };
-    return Texture::Paint(Size, Size, glow, {.mipmaps = false});
-}
-
 Object& AddPart(Object& root, std::string name, Vec3 position, Vec3 scale, MeshPtr mesh, MaterialPtr material) {
     MeshRenderer& part = AddMesh(std::move(name), &root, std::move(mesh), std::move(material));
     part.NoShadows();
@@ -65,7 +58,7 @@ GoldenButton::GoldenButton(Object& parent)
       rollBody(Gloss(0.84f)),
       rollRing(Gloss(0.72f)),
       rollLed(Gloss(0.62f)),
-      haloPaint(Material::Transparent(RollGlowTex(), Color::Clear, Blend::Sum)) {
+      haloPaint(Material::Transparent(Shapes::Halo(HaloFalloff), Color::Clear, Blend::Sum)) {
     parent.Add<SphereCollider>(0.62f);
     AddPart(parent, "底", {}, {0.92f, 0.72f, 0.92f}, ButtonRing(64, 18, 0.58f, 0.14f), rollRing);
     AddPart(parent, "灯圈", {0, 0.02f, 0}, {0.78f, 0.08f, 0.78f}, ButtonRing(48, 10, 0.52f, 0.045f), rollLed);

@@ -17,7 +17,8 @@ constexpr float CatchRadius = 0.08f;
 constexpr float OfferedScale = 1.25f;
 constexpr float TargetScale = 1.35f;
 constexpr double FlameInterval = 0.08;
-constexpr float IdleThrust = 0.4f;
+/// A waiting pilot spins its propeller without a flame.
+constexpr float IdleThrust = 0;
 constexpr float IdleFlame = 0.55f;
 
 /// The item whose piece is nearest to `point` on the screen, if any is near enough. Ties go to the earlier one.

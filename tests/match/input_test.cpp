@@ -62,6 +62,15 @@ TEST_F(BoardInput, ATapPicksThePlaneAndItsTarget) {
     EXPECT_THAT(picked(Waiting(0, twoTargets, 2), {0}), ElementsAre(Pair(0, -1))) << "the league has no shots";
 }
 
+TEST_F(BoardInput, AnOfferedPlaneSpinsItsPropellerWithoutAFlame) {
+    board.CatchUp(Waiting(Seat::Yellow, twoTargets, 2));
+    const Object& propeller = *Piece(0).FindDeep("Hamster_Prop");
+    const Quat atRest = propeller.LocalRotation();
+    robot.Frames(3);
+    EXPECT_NE(propeller.LocalRotation(), atRest);
+    EXPECT_FALSE(Piece(0).FindDeep("BlueFire")->ActiveSelf());
+}
+
 TEST_F(BoardInput, AThrowThatWasNeverShownStillOffersItsPlanes) {
     board.CatchUp(Waiting(Seat::Yellow, twoTargets));
     for (const int tapped : {0, 4}) {

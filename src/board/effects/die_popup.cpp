@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/primitives.h"
+#include "look/painting.h"
 
 namespace ludo {
 namespace {
@@ -18,15 +19,8 @@ constexpr std::array<Color, 6> GlowColors{{
     {0.64f, 0.3f, 1},
 }};
 
+constexpr float HaloFalloff = 2.6f;
 constexpr TextureOptions Plain{.mipmaps = false};
-
-const TexturePtr& HaloDisc() {
-    static const TexturePtr disc = Texture::Paint(
-        128, 128,
-        [](int x, int y) { return Color::White * std::pow(Clamp01(1 - Length(Vec2{x, y} / 63.5f - 1.f)), 2.6f); },
-        Plain);
-    return disc;
-}
 
 /// A quick pop to 108 %, then a slow settling.
 float Pop(float t) {
@@ -45,7 +39,7 @@ DiePopup::DiePopup(int face, Color glowColor, Vec3 dieTop, float scale)
 
 void DiePopup::Wake() {
     const Color fill = Lerp(Color::White, glow, value == 6 ? 0.28f : 0.16f);
-    halo = AddLayer("晕", 0.05f, HaloDisc(), Blend::Sum, 3000);
+    halo = AddLayer("晕", 0.05f, Shapes::Halo(HaloFalloff), Blend::Sum, 3000);
     bloom = AddLayer("光", 0.01f, Texture::Create(DigitPictures::BakeBloom(value, glow), Plain), Blend::Sum, 3050);
     digit =
         AddLayer("字", -0.02f, Texture::Create(DigitPictures::BakeMask(value, fill, glow), Plain), Blend::Alpha, 3100);

@@ -18,7 +18,7 @@ constexpr Place FromTop(float x, float top, float width, float height) {
 KeyWidget Pill(UiObject card, std::string_view caption, float x, float width, const Skin& skin, Kit::Action action) {
     KeyWidget key = Kit::Key(card, caption, FromTop(x, 250, width, PillHeight),
                              {.skin = skin, .size = 0.4f * PillHeight}, std::move(action));
-    key.button->tints = {.highlighted = Color::White, .pressed = {0.86f, 0.86f, 0.86f}, .fadeSeconds = 0.05f};
+    key.caption->Owner().SetName(std::string{caption} + "字");
     return key;
 }
 

@@ -6,7 +6,7 @@
 #include "board/guess_panel.h"
 #include "engine/render/camera.h"
 #include "look/kit.h"
-#include "look/pictures.h"
+#include "look/skill_icon.h"
 
 namespace ludo {
 namespace {
@@ -40,12 +40,6 @@ Vec2 Round(std::size_t index, std::size_t count) {
 
 float Since(std::optional<double> moment) {
     return moment ? static_cast<float>(Clock::RealNow() - *moment) : 0;
-}
-
-/// The name comes from the server, and must not pick any other file.
-TexturePtr CardPicture(const std::string& skill) {
-    const bool plain = skill.find_first_of("/\\") == skill.npos && skill.find("..") == skill.npos;
-    return plain ? LudoHomeArt::Named("skill-" + skill) : nullptr;
 }
 
 }  // namespace
@@ -133,7 +127,7 @@ void StarDrop::Reveal(float age, const Camera& camera, bool mine) {
 }
 
 void StarDrop::BuildReward() {
-    reward = Kit::Picture(*bar, "空投技能", Place::Centered(0, 0), CardPicture(state.skill)).Owner();
+    reward = Kit::Picture(*bar, "空投技能", Place::Centered(0, 0), LudoSkillIcon::Picture(state.skill)).Owner();
     for (Ref<LineRenderer>& star : stars) star = art.Stroke(*root, "金光", 2, 0.046f, {1, 0.73f, 0.15f, 0.95f});
 }
 

@@ -23,8 +23,7 @@ float RightInset(float canvasWidth) {
 
 UiRect& Make(Object& parent, std::function<void()> toggle) {
     Image& plate = Kit::Card(parent, "收起侧栏", {}, LudoFinish::NightOff());
-    Kit::OnTap(plate, std::move(toggle)).tints = {
-        .highlighted = Color::White, .pressed = {0.86f, 0.86f, 0.86f}, .fadeSeconds = 0.05f};
+    Kit::OnTap(plate, std::move(toggle));
     Kit::Text(plate, "收", Place::Fill(), {.bold = true, .color = LudoFinish::InkWarm, .name = "字"});
     return UiRect::Of(plate);
 }
