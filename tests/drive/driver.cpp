@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/net/network.h"
+#include "look/ludo_lang.h"
 
 namespace ludo {
 namespace {
@@ -17,6 +18,7 @@ GameOptions Driven(GameOptions options) {
 
 Driver::Driver(GameOptions options) : Game(Driven(options)), Robot(GetEngine()) {
     beforeFrame = std::bind_front(options.server.empty() ? &Driver::StepSharedClock : &Driver::WaitRealTime, this);
+    sourceText = LudoLang::Raw;
 }
 
 double Driver::StepSharedClock(double seconds) {

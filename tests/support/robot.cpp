@@ -64,7 +64,10 @@ bool Robot::WaitUntil(double seconds, const std::function<bool()>& holds) {
 }
 
 void Robot::WaitFor(std::string_view text, double seconds) {
-    if (WaitUntil(seconds, [&] { return Shows(text); })) return;
+    const auto holdsText = [&](const VisibleLabel& each) {
+        return Contains(each.text, text) || (sourceText && Contains(sourceText(*each.label), text));
+    };
+    if (WaitUntil(seconds, [&] { return std::ranges::any_of(Ui::VisibleLabels(), holdsText); })) return;
     throw RobotError(fmt::format("no label shows \"{}\"; on screen: {}", text, fmt::join(Texts(), " | ")));
 }
 
@@ -87,7 +90,7 @@ Vec2 Robot::Aim(std::string_view what) const {
     bool exists = false;
     const std::vector<VisibleLabel> labels = Ui::VisibleLabels();
     for (const VisibleLabel& each : labels | std::views::reverse) {
-        if (each.text != what) continue;
+        if (each.text != what && !(sourceText && sourceText(*each.label) == what)) continue;
         if (ReachesOnCanvas(each.label->Owner(), each.rect.Center())) return each.rect.Center();
         exists = true;
     }

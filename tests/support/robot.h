@@ -68,6 +68,9 @@ public:
     double frameSeconds = 1.0 / 60;
     /// Runs before each frame, given its length, and returns the length it is to have.
     std::function<double(double)> beforeFrame;
+    /// The text that a label was given before translation. When set, Tap and WaitFor also know a label by that, so
+    /// one script plays in any language.
+    std::function<std::string(const Label&)> sourceText;
 
 private:
     void Deliver(InputEvent event);
