@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "account/online_services.h"
 #include "app/first_scene.h"
 #include "engine/net/url.h"
 #include "engine/platform/device.h"
@@ -37,6 +38,8 @@ Game::Game(const GameOptions& options) : serverOptions(options.localServer), eng
     ServerAddress::SetBase(localServer ? localServer->BaseUrl() : options.server);
     ServerAddress::SetWeb(options.web);
     Device::SetLaunchAddress(options.launchAddress);
+    LocalOnlineServices onlineServices;
+    PlayerAuthentication::SignInAtStartup(onlineServices);
     BuildFirstScene();
 }
 

@@ -1,5 +1,6 @@
 #include "lobby/home_bar.h"
 
+#include "account/ludo_account_ui.h"
 #include "engine/canvas/mask.h"
 #include "engine/core/utf.h"
 #include "lobby/ludo_lobby.h"
@@ -15,6 +16,9 @@ namespace {
 /// The player's portrait, name and points, which follow the balance as it changes.
 class AccountArea final : public Widget {
 private:
+    /// Keeps the portrait's white border inside the mask.
+    static constexpr float RingRoom = 6;
+
     void Wake() override {
         Widget::Wake();
         Owner().Add<RectMask>();
@@ -30,9 +34,10 @@ private:
 
     void AddPortrait() {
         const float size = PortraitSize();
-        Image& mark = Kit::Card(*this, "头像", Place::Left(0, size, size), Skin::Art(LudoHomeArt::Coin()));
-        Kit::PlainText(mark, SignIn::InitialOf(SignIn::userId), Place::Fill(),
-                       {.size = 0.46f * size, .bold = true, .color = {0.28f, 0.16f, 0.04f}});
+        Image& mark = Kit::Card(*this, "头像", Place::Left(RingRoom, size, size), Skin::Art(LudoHomeArt::Coin()));
+        Label& letter = Kit::PlainText(mark, SignIn::InitialOf(SignIn::userId), Place::Fill(),
+                                       {.size = 0.46f * size, .bold = true, .color = {0.28f, 0.16f, 0.04f}});
+        LudoAccountUI::WatchMark(mark, &letter);
     }
 
     void FillAccount() {
@@ -40,7 +45,7 @@ private:
         details = Kit::Node(*this, "名字和积分").Owner();
 
         const float bar = Area().Height(), limit = Area().Width() - 8, gap = 0.16f * bar;
-        const float nameX = PortraitSize() + gap;
+        const float nameX = RingRoom + PortraitSize() + gap;
         const TextLook look{.size = 0.34f * bar,
                             .bold = true,
                             .align = Align::MiddleLeft,
@@ -128,7 +133,7 @@ void BuildHomeBar(UiObject page, const PageFrame& frame, LudoLobby& lobby) {
         return Place::Right(std::exchange(right, right + (width + Gap) * across), width * across, keyHeight);
     };
     const Skin capsule = Riziviraz::Capsule();
-    HomePill(bar, "我的", next(KeyWidth), capsule, LoginMarks::User, [] { AccountHooks::Current().openMine(); });
+    HomePill(bar, "我的", next(KeyWidth), capsule, LoginMarks::User, LudoAccountUI::OpenMineNow);
     HomePill(bar, "规则", next(KeyWidth), Skin::Art(Riziviraz::Book()).Or(capsule), {},
              [&lobby] { lobby.ShowRules(); });
     HomePill(bar, "语言", next(LanguageWidth), capsule, LoginMarks::Globe,

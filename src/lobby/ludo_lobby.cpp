@@ -1,5 +1,6 @@
 #include "lobby/ludo_lobby.h"
 
+#include "account/ludo_account_ui.h"
 #include "audio/ludo_sfx.h"
 #include "engine/platform/device.h"
 #include "india/india_hotseat.h"
@@ -24,6 +25,7 @@ Ref<LudoLobby> current;
 
 void LudoLobby::Open() {
     Close();
+    LudoAccountUI::ShowChip(false);
     LudoLobby& lobby = Object::Create("大厅").Add<LudoLobby>();
     current = lobby;
     lobby.ShowGamePick();

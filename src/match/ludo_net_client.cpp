@@ -1,9 +1,8 @@
 #include "match/ludo_net_client.h"
 
-#include "audio/ludo_sfx.h"
 #include "audio/ludo_voice.h"
+#include "board/catalog_push.h"
 #include "board/guess_panel.h"
-#include "board/ludo_scenery.h"
 #include "engine/core/utf.h"
 #include "engine/net/url.h"
 #include "match/ludo_match.h"
@@ -62,9 +61,7 @@ MoveAct MoveOf(const NetMsg& message) {
 }
 
 void Apply(std::string_view text) {
-    if (Contains(text, R"("type":"sfx")")) return LudoSfx::PushSfxJson(text);
-    if (Contains(text, R"("board-music")")) return LudoSfx::PushMusicJson(text);
-    if (Contains(text, R"("board-bg")")) return LudoScenery::PushJson(text);
+    if (TakeCatalogPush(text)) return;
     const std::optional<NetMsg> message = ParseJson<NetMsg>(text);
     if (!message) return;
     if (message->type == "voice") return LudoVoice::Hear(message->seq, message->seat, message->player);

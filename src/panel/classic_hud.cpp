@@ -1,9 +1,9 @@
 #include "panel/classic_hud.h"
 
+#include "account/ludo_account_ui.h"
 #include "guess/ludo_guess_ui.h"
 #include "look/riziviraz.h"
 #include "match/ludo_match.h"
-#include "session/sign_in.h"
 
 namespace ludo {
 namespace {
@@ -21,7 +21,7 @@ void ClassicHud::BuildBar() {
     const int picture =
         setup.mySeat == Seat::Yellow ? Riziviraz::YellowPilotIcon : Clamp(setup.mySeat, 0, SeatCount - 1);
     pilot = Kit::Icon(*this, "飞行员", {}, Riziviraz::Icon(picture));
-    Kit::OnSilentTap(*pilot, [] { AccountHooks::Current().openMine(); });
+    Kit::OnSilentTap(*pilot, LudoAccountUI::OpenMineNow);
     balance = Kit::Text(*this, "积分", {},
                         {.size = 36, .bold = true, .color = BalanceInk, .align = Align::MiddleLeft, .shrinkTo = 14});
 

@@ -1,5 +1,6 @@
 #include "panel/india_hud.h"
 
+#include "account/ludo_account_ui.h"
 #include "guess/ludo_guess_ui.h"
 #include "look/board_view.h"
 #include "look/painting.h"
@@ -42,7 +43,7 @@ void IndiaHud::Say(std::string_view text) {
 
 void IndiaHud::BuildBar() {
     portrait = Kit::Icon(*topBar, "我的", {}, Portrait(Clamp(setup.mySeat, 0, SeatCount - 1)));
-    Kit::OnSilentTap(*portrait, [] { AccountHooks::Current().openMine(); });
+    Kit::OnSilentTap(*portrait, LudoAccountUI::OpenMineNow);
 
     TextLook look{.bold = true, .align = Align::MiddleLeft, .shrinkTo = 10, .name = "昵称"};
     const bool named = SignIn::signedIn && !SignIn::userId.empty();

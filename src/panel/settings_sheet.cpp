@@ -1,5 +1,6 @@
 #include "panel/settings_sheet.h"
 
+#include "account/ludo_account_ui.h"
 #include "audio/ludo_sfx.h"
 #include "guess/ludo_guess_ui.h"
 #include "look/lang_pick.h"
@@ -66,8 +67,8 @@ UiRect& BuildSettingsSheet(UiObject canvas, Image& gear, LudoGuessUI& guess, boo
     // A league game hides the history key.
     if (Object& history = guess.HistoryButton()->Owner(); !practice && history.ActiveSelf()) rows.push_back(&history);
     if (!practice || SignIn::signedIn) {
-        rows.push_back(&key("退出", [] { AccountHooks::Current().signOut(); }).Owner());
-        rows.push_back(&key("注销", [] { AccountHooks::Current().askClose(); }, DangerInk).Owner());
+        rows.push_back(&key("退出", LudoAccountUI::SignOutNow).Owner());
+        rows.push_back(&key("注销", LudoAccountUI::AskCloseFromMatch, DangerInk).Owner());
     }
     for (int i = 0; i < std::ssize(rows); ++i) {
         SeatRow(*rows[i], sheet, i, std::ssize(rows));

@@ -10,11 +10,10 @@ namespace ludo {
 
 void SignIn::SetBalance(int points) {
     balance = points;
-    AccountHooks::Current().showBalance();
 }
 
 void SignIn::PullBalance() {
-    AccountHooks::Current().fetchBalance();
+    if (fetchBalance) fetchBalance();
 }
 
 void SignIn::Clear() {
@@ -31,11 +30,6 @@ std::string SignIn::InitialOf(std::string_view name) {
     std::string initial;
     Utf::Append(initial, u_toupper(Utf::Next(name, offset)));
     return initial;
-}
-
-AccountHooks& AccountHooks::Current() {
-    static AccountHooks hooks;
-    return hooks;
 }
 
 std::string DeviceQuery() {

@@ -22,7 +22,10 @@ inline int balance = UnknownBalance;
 /// Replies to the player's feedback that have not been read.
 inline int feedbackUnread = 0;
 
-/// Stores the balance and shows it wherever the account screens show it.
+/// What `PullBalance` runs. The account sets it for as long as a player is signed in.
+inline std::function<void()> fetchBalance;
+
+/// Stores the balance; the screens that show it follow by themselves.
 void SetBalance(int points);
 /// Asks the server for the balance, which ends in `SetBalance`.
 void PullBalance();
@@ -33,20 +36,6 @@ void Clear();
 std::string InitialOf(std::string_view name);
 
 }  // namespace SignIn
-
-/// What the lobby and the boards ask of the account screens, which lie above them. The account component fills these in
-/// and puts `{}` back when it goes; until then they do nothing.
-struct AccountHooks {
-    static AccountHooks& Current();
-
-    std::function<void()> showBalance = [] {};
-    std::function<void()> fetchBalance = [] {};
-    /// Toggles the profile card.
-    std::function<void()> openMine = [] {};
-    std::function<void()> signOut = [] {};
-    /// Opens the dialog that deletes the account.
-    std::function<void()> askClose = [] {};
-};
 
 /// "model=...&os=...&dev=...&app=..." for this device, to be joined to a channel's address.
 std::string DeviceQuery();

@@ -1,0 +1,105 @@
+#include "account/account_requests.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "account/remembered_login.h"
+#include "engine/core/utf.h"
+#include "session/api.h"
+
+namespace ludo {
+namespace {
+
+constexpr int ShortestPassword = 6;
+constexpr std::size_t PhoneDigits = 11;
+constexpr std::string_view LoginRefused = "账号或密码错误";
+
+/// Without a token a reply signs nobody in, whatever its status.
+std::optional<Profile> Admitted(const Reply& reply) {
+    std::optional<Profile> profile = reply.ok ? ParseJson<Profile>(reply.body) : std::nullopt;
+    return profile && !profile->token.empty() ? profile : std::nullopt;
+}
+
+std::string Refusal(const Reply& reply, std::string_view fallback) {
+    const std::string text = Utf::Trim(reply.body);
+    return reply.ok || text.empty() || Contains(text, "已拒绝") ? std::string{fallback} : text;
+}
+
+TaskOf<std::optional<Profile>> TryLogin(std::string user, std::string pass) {
+    const Form form{{"username", user}, {"password", pass}};
+    std::optional<Profile> profile = Admitted(co_await Api::Post("/api/login", form, Api::Anonymous));
+    if (!profile) co_return std::nullopt;
+    RememberedLogin::Save(user, pass);
+    if (profile->id.empty()) profile->id = user;
+    co_return profile;
+}
+
+TaskOf<std::optional<Profile>> CreateGuest() {
+    const std::optional<Profile> guest = Admitted(co_await Api::Post("/api/guest", {}, Api::Anonymous));
+    if (!guest || guest->id.empty() || guest->password.empty()) co_return std::nullopt;
+    RememberedLogin::Save(guest->id, guest->password);
+    co_return guest;
+}
+
+}  // namespace
+
+std::string_view PasswordIssue(std::string_view pass, std::string_view again) {
+    if (Utf::Length(pass) < ShortestPassword) return "密码至少6位";
+    return pass == again ? "" : "两次密码不一致";
+}
+
+std::string_view RegisterIssue(std::string_view user, std::string_view phone, std::string_view pass,
+                               std::string_view again) {
+    const auto digit = [](char each) { return each >= '0' && each <= '9'; };
+    if (user.empty()) return "请填写用户名";
+    if (phone.empty()) return "请填写手机号";
+    if (phone.size() != PhoneDigits || !std::ranges::all_of(phone, digit)) return "手机号应为11位数字";
+    if (pass.empty()) return "请填写密码";
+    return PasswordIssue(pass, again);
+}
+
+std::string_view EntryIssue(const LoginEntry& entry) {
+    if (entry.registering) return RegisterIssue(entry.user, entry.phone, entry.pass, entry.again);
+    return entry.user.empty() || entry.pass.empty() ? "请填写账号和密码" : "";
+}
+
+TaskOf<std::optional<Profile>> AccountRequests::AutoEnter() {
+    const RememberedLogin login = RememberedLogin::Load();
+    // A new guest would be remembered in place of the login whose password cannot be read.
+    if (!login.on || login.unreadable) co_return std::nullopt;
+    if (login.user.empty() || login.pass.empty()) co_return co_await CreateGuest();
+    co_return co_await TryLogin(login.user, login.pass);
+}
+
+TaskOf<LoginOutcome> AccountRequests::Send(LoginEntry entry) {
+    Form form{{"username", entry.user}, {"password", entry.pass}};
+    if (entry.registering) {
+        form.insert(form.end(), {{"phone", entry.phone}, {"password2", entry.again}});
+        const Reply made = co_await Api::Post("/api/register", form, Api::Anonymous);
+        if (!made.ok) co_return {.notice = Refusal(made, "注册失败")};
+    }
+
+    const Reply reply = co_await Api::Post("/api/login", form, Api::Anonymous);
+    LoginOutcome outcome{.profile = Admitted(reply), .registered = entry.registering};
+    if (!outcome.profile) {
+        outcome.notice = entry.registering ? "注册成功，请登录" : Refusal(reply, LoginRefused);
+    } else if (outcome.profile->id.empty()) {
+        const std::optional<Profile> read = co_await LoadProfile(outcome.profile->token);
+        outcome.profile->id = read && !read->id.empty() ? read->id : entry.user;
+        outcome.profile->balance = read ? read->balance : SignIn::UnknownBalance;
+    }
+    co_return outcome;
+}
+
+TaskOf<std::optional<Profile>> AccountRequests::LoadProfile(std::string token) {
+    const Reply reply = co_await Api::Get("/api/me", token);
+    co_return reply.ok ? ParseJson<Profile>(reply.body) : std::nullopt;
+}
+
+Task AccountRequests::Logout(std::string token, int room) {
+    if (room > 0) co_await Api::Post(fmt::format("/api/rooms/{}/leave", room), {}, token);
+    co_await Api::Post("/api/logout", {}, token);
+}
+
+}  // namespace ludo

@@ -1,0 +1,153 @@
+#include "account/ludo_account_ui.h"
+
+#include "account/account_dialogs.h"
+#include "account/account_requests.h"
+#include "account/account_session.h"
+#include "account/login/login_screen.h"
+#include "account/portrait.h"
+#include "account/remembered_login.h"
+#include "audio/ludo_sfx.h"
+#include "session/api.h"
+#include "session/current_room.h"
+
+namespace ludo {
+namespace {
+
+/// Unlike a plain Destroy this also hides the object and stops its tasks at once.
+void Dismiss(Object& object) {
+    object.SetActive(false);
+    object.Destroy();
+}
+
+}  // namespace
+
+void LudoAccountUI::Open(AccountLinks accountLinks) {
+    SignIn::Clear();
+    auto& account = Object::Create("玩家登录").Add<LudoAccountUI>(std::move(accountLinks));
+    account.Run(account.AutoEnter());
+}
+
+AccountSession* LudoAccountUI::Session() {
+    const LudoAccountUI* account = FirstActive();
+    return account ? account->session.Get() : nullptr;
+}
+
+void LudoAccountUI::ShowChip(bool on) {
+    if (AccountSession* live = Session()) live->Chip().SetVisible(on);
+}
+
+void LudoAccountUI::WatchMark(Image& mark, Label* letter) {
+    Portrait::Watch(mark, letter, OpenMineNow);
+}
+
+void LudoAccountUI::PaintSeat() {
+    if (AccountSession* live = Session()) live->Chip().PaintSeat();
+}
+
+void LudoAccountUI::OpenMineNow() {
+    if (AccountSession* live = Session()) live->ToggleCard();
+}
+
+void LudoAccountUI::SignOutNow() {
+    if (Session()) FirstActive()->SignOut();
+}
+
+void LudoAccountUI::AskCloseFromMatch() {
+    if (Session()) FirstActive()->AskClose();
+}
+
+void LudoAccountUI::Update() {
+    LudoSfx::PumpMusic(*this);
+    LudoSfx::PumpSfx(*this);
+}
+
+Task LudoAccountUI::AutoEnter() {
+    if (const std::optional<Profile> profile = co_await AccountRequests::AutoEnter()) {
+        EnterLobby(*profile);
+    } else {
+        ShowLogin();
+    }
+}
+
+void LudoAccountUI::ShowLogin() {
+    const LoginForm::Actions actions{.submit = [this](const LoginEntry& entry) { Submit(entry); },
+                                     .modeChanged = [this] { popup.Reset(); }};
+    login = LoginScreen::Open(Owner(), actions, !std::exchange(introPlayed, true));
+}
+
+void LudoAccountUI::Submit(const LoginEntry& entry) {
+    if (sending.Running()) return;
+    if (const std::string_view issue = EntryIssue(entry); !issue.empty()) return ShowPopup(issue);
+    sending = Run(Send(entry));
+}
+
+Task LudoAccountUI::Send(LoginEntry entry) {
+    const LoginOutcome outcome = co_await AccountRequests::Send(entry);
+    if (!outcome.profile) {
+        if (outcome.registered) login->Form().AskToLogIn();
+        ShowPopup(outcome.notice);
+        co_return;
+    }
+    if (login->Form().Remembers()) {
+        RememberedLogin::Save(entry.user, entry.pass);
+    } else {
+        RememberedLogin::Clear();
+    }
+    EnterLobby(*outcome.profile);
+}
+
+void LudoAccountUI::EnterLobby(const Profile& profile) {
+    SignIn::token = profile.token;
+    SignIn::userId = profile.id;
+    SignIn::balance = profile.balance;
+    SignIn::signedIn = true;
+
+    popup.Reset();
+    if (login) Dismiss(std::exchange(login, nullptr)->Owner());
+    session = Owner().AddChild("已登录").Add<AccountSession>(links.takeCatalogPush);
+    links.openLobby();
+}
+
+void LudoAccountUI::SignOut() {
+    const std::string token = SignIn::token;
+    const int room = CurrentRoom::id;
+
+    Dismiss(std::exchange(session, nullptr)->Owner());
+    closeSheet.Reset();
+    popup.Reset();
+    SignIn::Clear();
+    links.closeLobby();
+    Run(AccountRequests::Logout(token, room));
+    ShowLogin();
+}
+
+void LudoAccountUI::AskClose() {
+    // The India board hides every canvas that was open before it.
+    if (closeSheet && closeSheet->ActiveSelf()) return;
+    closeSheet = AccountDialogs::Close(
+        Owner(), [this](std::string pass) { ConfirmClose(std::move(pass)); }, [this] { closeSheet.Reset(); });
+}
+
+void LudoAccountUI::ConfirmClose(std::string pass) {
+    if (pass.empty()) return ShowPopup("请填写密码");
+    if (!sending.Running()) sending = session->Run(DeleteAccount(std::move(pass)));
+}
+
+Task LudoAccountUI::DeleteAccount(std::string pass) {
+    constexpr int Deleted = 200;
+    const Form form{{"password", pass}};
+    const Reply reply = co_await Api::Post("/api/me/delete", form);
+    if (reply.status != Deleted) {
+        ShowPopup(reply.body.empty() ? "注销失败" : reply.body);
+        co_return;
+    }
+    RememberedLogin::Clear();
+    SignOut();
+    ShowPopup("已注销");
+}
+
+void LudoAccountUI::ShowPopup(std::string_view text) {
+    popup = AccountDialogs::Notice(Owner(), text, [this] { popup.Reset(); });
+}
+
+}  // namespace ludo

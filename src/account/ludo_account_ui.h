@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/object.h"
+
+namespace ludo {
+
+class AccountSession;
+class Image;
+class Label;
+class LoginScreen;
+struct LoginEntry;
+struct Profile;
+
+/// What the account asks of the parts of the game that lie above it.
+struct AccountLinks {
+    std::function<void()> openLobby = [] {};
+    /// Closes an open board with it.
+    std::function<void()> closeLobby = [] {};
+    /// Is offered every message of the presence channel; true when it was a catalog's.
+    std::function<bool(std::string_view)> takeCatalogPush = [](std::string_view) { return false; };
+};
+
+/// Leads the player into an account and out of it: the automatic sign-in, the login screen, sign-out and deletion. It
+/// lives on "玩家登录" for the whole run, and so also hosts the polling of the sound catalogs. Who is signed in is told
+/// by SignIn; the static calls do nothing while nobody is.
+class LudoAccountUI final : public Component, public Instances<LudoAccountUI> {
+public:
+    /// Signs in by itself where the remembered login allows it, and otherwise shows the login screen.
+    static void Open(AccountLinks accountLinks);
+
+    /// Shows or hides the identity chip.
+    static void ShowChip(bool on);
+    /// From now on `mark` shows the player's portrait, in place of `letter` once there is one. A tap toggles the card.
+    static void WatchMark(Image& mark, Label* letter);
+    /// A board has opened: a chip without a portrait takes the boards' gold.
+    static void PaintSeat();
+    /// Toggles the profile card.
+    static void OpenMineNow();
+    /// Back to the login screen.
+    static void SignOutNow();
+    /// Opens the dialog that deletes the account.
+    static void AskCloseFromMatch();
+
+    explicit LudoAccountUI(AccountLinks accountLinks) : links(std::move(accountLinks)) {}
+
+private:
+    /// None while signed out.
+    static AccountSession* Session();
+
+    void Update() override;
+
+    Task AutoEnter();
+    void ShowLogin();
+    void Submit(const LoginEntry& entry);
+    Task Send(LoginEntry entry);
+    void EnterLobby(const Profile& profile);
+    void SignOut();
+    void AskClose();
+    void ConfirmClose(std::string pass);
+    Task DeleteAccount(std::string pass);
+    void ShowPopup(std::string_view text);
+
+    AccountLinks links;
+    /// At most one of these two exists.
+    Ref<LoginScreen> login;
+    Ref<AccountSession> session;
+    OwnedObject closeSheet;
+    OwnedObject popup;
+    TaskHandle sending;
+    bool introPlayed = false;
+};
+
+}  // namespace ludo
