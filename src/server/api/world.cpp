@@ -23,6 +23,7 @@ bool IsDue(Time& next, Time now, Millis interval) {
 World::World(const LocalServer::Options& options)
     : folderLock(options.dataFolder),
       database(std::make_unique<Database>(options.dataFolder, options.quickStorage)),
+      checkpointer(options.dataFolder, options.quickStorage),
       cheapHashes(options.quickStorage),
       clock(options.manualClock, options.startTime),
       accounts(*database),

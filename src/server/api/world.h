@@ -4,6 +4,7 @@
 #include "server/api/channels.h"
 #include "server/lobby/league.h"
 #include "server/local_server.h"
+#include "server/store/checkpointer.h"
 #include "server/store/feedback.h"
 #include "server/store/folder_lock.h"
 
@@ -26,9 +27,10 @@ private:
     void AnnounceCatalogs();
     void Ping();
 
-    // These two come before the parts that are built on them.
+    // These come before the parts that are built on them.
     FolderLock folderLock;
     std::unique_ptr<Database> database;
+    Checkpointer checkpointer;
 
     Time nextAnnouncement;
     Time nextScan;

@@ -85,6 +85,8 @@ Database::Database(const std::filesystem::path& dataFolder, bool skipSync)
     // With a write-ahead log a commit survives the death of the process without waiting for the disk.
     connection.exec(skipSync ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = NORMAL");
     connection.exec("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON");
+    // Only for when the `Checkpointer` cannot keep up.
+    connection.exec("PRAGMA wal_autocheckpoint = 10000");
 
     SQLite::Transaction transaction = Begin();
     const int version = Value<int>("PRAGMA user_version").value_or(0);
