@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "look/ludo_lang.h"
 #include "look/riziviraz.h"
 #include "match/rules/seat.h"
 
@@ -52,9 +53,11 @@ void BuildBetMark(UiObject row, const Place& place, const Cell& cell) {
         return TextLook{
             .bold = true, .color = cell.color, .align = align, .shrinkTo = SmallestText, .name = std::move(name)};
     };
-    Kit::Text(mark, GuessWord, Place::Box(0, 0, 0.21f, 1), look(Align::MiddleRight, "前"));
-    Kit::Icon(mark, "宝石", Place::Box(0.225f, 0.28f, 0.395f, 0.72f), LudoFinish::Gem(*cell.seat));
-    Kit::Text(mark, cell.text, Place::Box(0.417f, 0, 1, 1), look(Align::MiddleLeft, "后"));
+    // A translation needs more room than the one character.
+    const float wider = LudoLang::Chinese() ? 0 : 0.2f;
+    Kit::Text(mark, GuessWord, Place::Box(0, 0, 0.21f + wider, 1), look(Align::MiddleRight, "前"));
+    Kit::Icon(mark, "宝石", Place::Box(0.225f + wider, 0.28f, 0.395f + wider, 0.72f), LudoFinish::Gem(*cell.seat));
+    Kit::Text(mark, cell.text, Place::Box(0.417f + wider, 0, 1, 1), look(Align::MiddleLeft, "后"));
 }
 
 void SetFontSize(Object& root, int size) {

@@ -5,6 +5,7 @@
 #include "audio/ludo_sfx.h"
 #include "lobby/lobby_api.h"
 #include "lobby/result_texts.h"
+#include "look/ludo_lang.h"
 #include "look/seat_style.h"
 
 namespace ludo {
@@ -19,6 +20,9 @@ constexpr Color HeadInk{1, 0.92f, 0.55f};
 
 /// As high as its text, in a column.
 Label& Paragraph(UiObject column, std::string_view text, TextLook look) {
+    // A translation is about twice as long as the Chinese.
+    constexpr float TranslatedScale = 0.7f;
+    if (!LudoLang::Chinese()) look.size = TranslatedScale * look.size;
     look.align = Align::UpperLeft;
     return Kit::Text(column, text, Place::Fill(), look).SetFit({.flow = true});
 }

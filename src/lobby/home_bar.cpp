@@ -6,6 +6,7 @@
 #include "lobby/ludo_lobby.h"
 #include "look/lang_pick.h"
 #include "look/login_marks.h"
+#include "look/ludo_lang.h"
 #include "look/pictures.h"
 #include "look/riziviraz.h"
 #include "session/sign_in.h"
@@ -75,7 +76,7 @@ private:
 
         TextSize WordSize() const { return 0.42f * height; }
         TextSize AmountSize() const { return 0.58f * height; }
-        float WordWidth() const { return Kit::InkWidth("积分", WordSize()); }
+        float WordWidth() const { return LudoLang::ShownWidth("积分") * WordSize(); }
         float AmountWidth() const { return Kit::InkWidth(amount, AmountSize()); }
         float Pad() const { return 0.46f * height; }
         float Width() const { return 2 * Pad() + WordWidth() + 0.18f * height + AmountWidth(); }

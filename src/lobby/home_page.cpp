@@ -45,14 +45,14 @@ void HomePage::AddHomeCard(std::string_view title, std::string_view kind, Vec2 c
     window.Owner().Add<ShapeMask>();
     LobbyKit::GamePicture(window, "玩法", Place::Fill(), kind);
 
-    Kit::Text(card, title, Place::Box(0.056f, 0.132f, 0.534f, 0.3f),
+    Kit::Text(card, title, Place::Box(0.056f, 0.132f, 0.52f, 0.3f),
               {.size = 0.078f * width, .bold = true, .color = LudoFinish::InkWarm, .align = Align::MiddleLeft});
     Kit::Text(card, "四人一桌", Place::Box(0.06f, 0.032f, 0.534f, 0.15f),
               {.size = 0.042f * width, .color = {0.78f, 0.85f, 1}, .align = Align::MiddleLeft});
 
     Image& badge = Kit::Plate(card, "入口", Place::Box(0.54f, 0.067f, 0.957f, 0.24f),
                               Skin::Art(Riziviraz::Confirm()).Or(LudoFinish::Primary()));
-    Kit::Text(badge, "进入大厅", Place::Box(0.08f, 0.08f, 0.92f, 0.97f),
+    Kit::Text(badge, "进入大厅", Place::Box(0.12f, 0.08f, 0.88f, 0.97f),
               {.size = 0.056f * width, .bold = true, .color = {0.27f, 0.13f, 0.02f}});
 }
 

@@ -4,6 +4,7 @@
 
 #include "lobby/lobby_widgets.h"
 #include "look/login_marks.h"
+#include "look/ludo_lang.h"
 #include "look/painting.h"
 #include "look/riziviraz.h"
 #include "look/seat_style.h"
@@ -15,18 +16,25 @@ namespace {
 using namespace LobbyKit;
 using LudoFinish::InkWarm;
 
-void AddPilot(Image& card, int seat, bool occupied) {
+/// A disc for one character, a pill for a word.
+void AddBadge(Image& card, int seat) {
     constexpr Color Dark{0.05f, 0.1f, 0.17f};
     constexpr std::array BadgeInks{Dark, Color::White, Color::White, Dark};
+    const bool word = !LudoLang::Chinese();
+    const Place place = word ? Place::Box(0.06f, 0.86f, 0.42f, 0.96f) : Place::Box(0.06f, 0.827f, 0.246f, 0.95f);
+    Image& badge = Kit::Plate(card, "队标", place, Skin::Rounded(28, SeatStyle::SeatColors[seat]));
+    FittedText(badge, SeatStyle::SeatNames[seat], word ? Place::Box(0.1f, 0, 0.9f, 1) : Place::Fill(),
+               {.size = (word ? 0.055f : 0.072f) * card.Area().Height(), .bold = true, .color = BadgeInks[seat]});
+}
+
+void AddPilot(Image& card, int seat, bool occupied) {
     const Color color = SeatStyle::SeatColors[seat];
 
     Kit::Plate(card, "队色", Place::Box(0.03f, 0.36f, 0.97f, 0.995f),
                Skin::Art(Shapes::SoftDisc(), color.WithAlpha(occupied ? 0.65f : 0.15f)));
     SquarePicture(card, "停机位", "飞行员", Place::Box(0.09f, 0.415f, 0.91f, 0.932f), Pilot(seat))
         .SetColor(occupied ? Color::White : Color{0.8f, 0.85f, 1, 0.32f});
-    Image& badge = Kit::Plate(card, "队标", Place::Box(0.06f, 0.827f, 0.246f, 0.95f), Skin::Rounded(28, color));
-    FittedText(badge, SeatStyle::SeatNames[seat], Place::Fill(),
-               {.size = 0.072f * card.Area().Height(), .bold = true, .color = BadgeInks[seat]});
+    AddBadge(card, seat);
     Kit::Plate(card, "队色线", Place::Box(0.1f, 0.382f, 0.9f, 0.39f), color);
 }
 
@@ -50,10 +58,10 @@ void AddName(Image& card, const RoomSeat& seat) {
 void AddStatus(Image& card, const RoomSeat& seat, bool besideKey) {
     constexpr Color ReadyInk{0.41f, 1, 0.76f};
     const bool ready = seat.bot || (seat.ready && !seat.away);
-    const float left = besideKey ? 0.035f : ready ? 0.31f : 0.14f;
+    const float left = besideKey ? 0.06f : ready ? 0.31f : 0.14f;
     const std::string_view status = ready ? "已准备" : seat.away ? "已离开" : "未准备";
 
-    FittedText(card, status, Place::Box(left, 0.05f, besideKey ? 0.47f : 0.86f, 0.202f),
+    FittedText(card, status, Place::Box(left, 0.05f, besideKey ? 0.46f : 0.86f, 0.202f),
                {.size = 0.069f * card.Area().Height(), .bold = true, .color = ready ? ReadyInk : InkWarm});
     if (!ready) return;
     Kit::Icon(card, "就绪", Place::Box(0.237f, 0.087f, 0.317f, 0.165f), LoginMarks::Get(LoginMarks::Tick), ReadyInk);

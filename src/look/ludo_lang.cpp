@@ -1,11 +1,13 @@
 #include "look/ludo_lang.h"
 
+#include <limits>
 #include <map>
 
 #include "engine/platform/bridge.h"
 #include "engine/platform/device.h"
 #include "engine/platform/resources.h"
 #include "engine/platform/settings.h"
+#include "engine/text/text_layout.h"
 #include "look/ludo_text.h"
 #include "look/right_to_left.h"
 #include "look/translation_table.h"
@@ -103,6 +105,13 @@ const Shown& Translate(std::string_view source) {
 
 std::string Show(std::string_view source) {
     return Translate(source).text;
+}
+
+float ShownWidth(std::string_view source) {
+    constexpr int Em = 100;
+    const auto& [text, order] = Translate(source);
+    const ShapedText shaped = Shape(text, {.font = CurrentFont(), .bold = true, .order = order});
+    return MeasureText(shaped, {.fontSize = Em}, std::numeric_limits<float>::infinity()).x / Em;
 }
 
 Shown Present(std::string_view code, std::string_view words) {

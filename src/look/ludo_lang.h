@@ -41,6 +41,8 @@ struct Shown {
 const Shown& Translate(std::string_view source);
 /// Only the text of that.
 std::string Show(std::string_view source);
+/// The width of that on one line, in bold and in ems.
+float ShownWidth(std::string_view source);
 /// Words in the language `code`, whichever is in use: joined and in display order if it is written right to left.
 Shown Present(std::string_view code, std::string_view words);
 

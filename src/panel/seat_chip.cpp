@@ -4,6 +4,7 @@
 #include "look/ludo_lang.h"
 #include "look/painting.h"
 #include "look/riziviraz.h"
+#include "look/translation_table.h"
 #include "match/rules/seat.h"
 
 namespace ludo {
@@ -24,7 +25,6 @@ float AdvanceInEms(char32_t character) {
     if (character == '+' || character == '-') return 0.42f;
     if (character >= '0' && character <= '9') return 0.58f;
     if (character == '?' || character == U'？') return 0.82f;
-    if ((character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z')) return 0.56f;
     return 1;
 }
 
@@ -47,8 +47,10 @@ float NeededWidth(const ChipContent& content, float em, bool withMark) {
 
 float ChipAdvance(std::string_view text, float em) {
     if (text.empty()) return em;
+    // Letters differ too much in width to be guessed at, and a word needs a space after it.
+    if (!LudoLang::Chinese() && HasHan(text)) return (LudoLang::ShownWidth(text) + 0.2f) * em;
     float ems = 0;
-    for (const char32_t character : Utf::Decode(LudoLang::Show(text))) ems += AdvanceInEms(character);
+    for (const char32_t character : Utf::Decode(text)) ems += AdvanceInEms(character);
     return ems * em;
 }
 
@@ -89,22 +91,26 @@ ChipLayout ClassicChipLayout(const ChipContent& content, float width, float barH
 
 ChipLayout IndiaChipLayout(const ChipContent& content, float width, float barHeight) {
     const bool pending = content.guessedFace.has_value();
-    const float unit = std::max(10.f, std::min(0.405f * barHeight, width / (pending ? 11 : 6.4f)));
+    constexpr float MarkScale = 0.74f;
+    const float wordEms = ChipAdvance(content.word, 1);
+    const float markEms = std::max(2.2f, ChipAdvance(WaitingMark, MarkScale));
+    const float ems = wordEms + (pending ? 7.8f + markEms : 5.4f);
+    const float unit = std::max(10.f, std::min(0.405f * barHeight, width / ems));
     const float margin = 0.23f * unit;
     const float badge = 2.22f * unit;
-    const float letters = std::max(Utf::Length(content.word), 1) * unit;
+    const float letters = wordEms * unit;
     const float number = 1.95f * unit;
 
     ChipLayout layout{.fontSize = unit, .shrinks = true};
-    layout.badge = {pending ? margin : std::max(margin, (width - badge - 3.25f * unit) / 2), badge};
+    layout.badge = {pending ? margin : std::max(margin, (width - badge - letters - 2.25f * unit) / 2), badge};
     layout.word = {layout.badge.x + badge + (pending ? 0.3f * unit : margin), letters + 0.2f * unit};
     if (!pending) {
         layout.number = {layout.word.x + margin + letters, number};
         return layout;
     }
     layout.die = {layout.word.x + 0.3f * unit + letters, 1.08f * unit};
-    layout.waiting = {layout.die.x + 1.44f * unit, 2.2f * unit};
-    layout.waitingFontSize = 0.74f * unit;
+    layout.waiting = {layout.die.x + 1.44f * unit, markEms * unit};
+    layout.waitingFontSize = MarkScale * unit;
     layout.waitingPlateHeight = std::min(0.58f * barHeight, 1.35f * unit);
     layout.number = {width - margin - number, number};
     return layout;
