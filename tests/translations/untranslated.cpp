@@ -20,9 +20,10 @@ constexpr std::string_view OrbitGuide = "board/effects/ludo_orbit_guide";
 /// They take the names of objects, lines for the log, or lines for the seats' feed, which is never shown.
 constexpr std::string_view Receivers =
     "|.name|Create|AddChild|SetName|Find|FindDeep|AddMesh|Node|Screen|Card|Sheet|Plate|Icon|Picture|Shade|List"
-    "|SquarePicture|GamePicture|ObjectName|AddRow|BuildKey|SeatChip|Warn|Error|Feed|NoteFeed|";
+    "|SquarePicture|GamePicture|ObjectName|AddRow|NewPage|BuildKey|SeatChip|Warn|Error|Feed|NoteFeed|";
 
-constexpr std::string_view Names = "|喊话|前|后|名|数|掷骰按钮|飞行光点|玻璃左|玻璃中|玻璃右|玻璃整|";
+constexpr std::string_view Names =
+    "|喊话|前|后|名|数|掷骰按钮|飞行光点|玻璃左|玻璃中|玻璃右|玻璃整|青蛙|狐狸|兔子|仓鼠|未读|字段图标|";
 
 /// Compared with what the server sends.
 constexpr std::string_view WireWords =
