@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# programs_test.sh BIN_FOLDER CASE
+set -euo pipefail
+bin=$1
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+export LANGUAGE=zh_CN SDL_AUDIODRIVER=dummy
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# eventually COMMAND...: tries again until it succeeds, for two minutes.
+eventually() {
+    local end=$((SECONDS + 120))
+    until "$@"; do
+        [ $SECONDS -lt $end ] || fail "gave up on: $*"
+        sleep 0.1
+    done
+}
+
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+    eventually test -s "$work/display"
+    DISPLAY=":$(cat "$work/display")"
+    export DISPLAY
+}
+
+has_window() { xdotool search --onlyvisible --pid "$1" >/dev/null; }
+
+closes_cleanly() {
+    kill -TERM "$1"
+    wait "$1" || fail "exit code $? after being asked to end"
+}
+
+# drive PROFILE [FLAG...] <<< COMMANDS: fails when one of the commands does.
+drive() {
+    "$bin/ludo-drive" --profile "$work/$1" "${@:2}" >"$work/answers" && ! grep -q '"ok":false' "$work/answers"
+}
+
+# middle_of TEXT: where the first label with that text was in the last `texts` that listed it.
+middle_of() {
+    grep -F "{\"text\":\"$1\"" "$work/answers" | tail -1 | grep -oE "\{\"text\":\"$1\"[^}]*\}" |
+        sed -nE '1s/.*"x":([0-9]+),"y":([0-9]+),"w":([0-9]+),"h":([0-9]+).*/\1 \2 \3 \4/p' |
+        awk '{ print int($1 + $3 / 2), int($2 + $4 / 2) }'
+}
+
+BadStartsSayWhy() {
+    local program
+    for program in ludo ludo-server card-peek; do
+        if "$bin/$program" --no-such-flag >"$work/out" 2>&1; then fail "$program took an unknown flag"; fi
+        grep -q -- '--help' "$work/out" || fail "$program gave no usage"
+    done
+    if "$bin/ludo" --profile "$work/a" >"$work/out" 2>&1; then fail "ludo ran without a display"; fi
+    tail -1 "$work/out" | grep -qi display || fail "no word about the display: $(cat "$work/out")"
+}
+
+TwoPlayersMeetOnOneServer() {
+    drive scout <<<$'until 20 进入大厅\ntexts\ntap 3D飞行棋\nuntil 20 创建房间\ntap 创建房间\nwait 0.5\ntexts' ||
+        fail "$(cat "$work/answers")"
+    local clicks=("$(middle_of 3D飞行棋)" "$(middle_of 创建房间)" "$(middle_of 创建)")
+
+    "$bin/ludo-server" --port 0 --data "$work/server" >"$work/server.log" &
+    local server=$! address
+    eventually grep -q http "$work/server.log"
+    address=$(grep -o 'http://.*' "$work/server.log")
+
+    start_display
+    "$bin/ludo" --server "$address" --profile "$work/host" --size 1280x720 &
+    local game=$!
+    eventually has_window $game
+
+    # The host clicks its way to a new room with the real mouse, until the other player sees that room in the hall.
+    guest_sees_the_room() {
+        local place
+        for place in "${clicks[@]}"; do xdotool mousemove $place click 1 sleep 1; done
+        drive guest --server "$address" <<<$'until 20 进入大厅\ntap 3D飞行棋\nuntil 2 房间 1'
+    }
+    eventually guest_sees_the_room
+    closes_cleanly $game
+    closes_cleanly $server
+}
+
+AKilledGameKeepsItsPlayer() {
+    player() { drive a <<<$'until 20 进入大厅\ntexts' && grep -oE 'Pilot[0-9]+' "$work/answers" | sort -u; }
+    local before moment
+    before=$(player) || fail "no guest signed in"
+
+    start_display
+    for moment in 0.1 0.25 0.4 0.7 1.5; do
+        timeout --foreground --signal KILL $moment "$bin/ludo" --profile "$work/a" || true
+    done
+    [ "$(player)" = "$before" ] || fail "$before is no longer signed in: $(cat "$work/answers")"
+}
+
+CardPeekOpensAndCloses() {
+    start_display
+    "$bin/card-peek" &
+    local demo=$!
+    eventually has_window $demo
+    xdotool mousemove 640 500 click --repeat 3 1 sleep 1
+    closes_cleanly $demo
+}
+
+"$2"
