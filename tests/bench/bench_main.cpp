@@ -5,6 +5,7 @@
 int main(int argc, char** argv) {
     CLI::App app("The game's benchmarks.", "ludo-bench");
     app.require_subcommand(1);
+    ludo::AddGameBenchmark(app);
     ludo::AddServerBenchmark(app);
     CLI11_PARSE(app, argc, argv);
 }

@@ -7,6 +7,7 @@ class App;
 /// Each adds a subcommand to `ludo-bench` that runs one benchmark and prints its figures.
 namespace ludo {
 
+void AddGameBenchmark(CLI::App& app);
 void AddServerBenchmark(CLI::App& app);
 
 }  // namespace ludo
