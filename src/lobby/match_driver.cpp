@@ -1,5 +1,6 @@
 #include "lobby/match_driver.h"
 
+#include "account/ludo_account_ui.h"
 #include "audio/ludo_sfx.h"
 #include "audio/ludo_voice.h"
 #include "board/board_geometry.h"
@@ -106,6 +107,7 @@ void MatchDriver::BuildDisplay(int stake) {
                                             .showRules = [this] { lobby.ShowRules(); },
                                             .toggleAuto = [this] { ToggleAuto(); }});
     airdrops = backBar->Add<StarDelivery>();
+    LudoAccountUI::PaintSeat();
     PaintAuto();
 }
 
