@@ -6,6 +6,9 @@
 namespace ludo::Portrait {
 namespace {
 
+/// Shows where the picture is clear, as round the animal faces, in place of the white of the ring.
+constexpr Color GroundColor{0.07f, 0.14f, 0.3f};
+
 TexturePtr portrait;
 
 class PortraitSlot final : public Component, public Instances<PortraitSlot> {
@@ -16,9 +19,13 @@ public:
         if (portrait && !photo) {
             Kit::Dress(*mark, Skin::Art(LudoSkillIcon::Disc()));
             Owner().GetOrAdd<ShapeMask>();
-            photo = Kit::Picture(*mark, "照片", Place::Fill(), portrait);
+            ground = Kit::Plate(*mark, "照片底", Place::Fill(), GroundColor);
+            photo = Kit::Picture(*ground, "照片", Place::Fill(), portrait);
         }
-        if (photo) photo->SetTexture(portrait).SetVisible(Loaded());
+        if (photo) {
+            photo->SetTexture(portrait);
+            ground->SetVisible(Loaded());
+        }
         if (letter) letter->SetVisible(!Loaded());
     }
 
@@ -48,6 +55,7 @@ private:
     Ref<Image> mark;
     Ref<Label> letter;
     Ref<Image> ring;
+    Ref<Image> ground;
     Ref<RawImage> photo;
 };
 

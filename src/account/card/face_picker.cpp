@@ -3,6 +3,7 @@
 #include "account/account_session.h"
 #include "account/portrait_upload.h"
 #include "look/pictures.h"
+#include "look/riziviraz.h"
 #include "look/skill_icon.h"
 
 namespace ludo {
@@ -27,7 +28,7 @@ void OpenFacePick(UiObject page, AccountSession& session) {
         if (Object* picker = host->Find("选头像")) picker->Destroy();
     };
     Image& shade = Kit::Shade(page, "选头像", {}, close);
-    Kit::Dress(shade, Skin::Rounded(24, {0.02f, 0.04f, 0.08f, 0.78f}));
+    Kit::Dress(shade, {Riziviraz::Panel(), {0.02f, 0.04f, 0.08f, 0.78f}});
     Image& sheet = Kit::Sheet(shade, "选头像卡", Place::Centered(720, 300), LudoFinish::Glass());
     Kit::Text(sheet, "选一个头像", Place::At(24, 18, 672, 40), {.size = 28, .bold = true});
 

@@ -7,6 +7,7 @@
 #include "account/portrait.h"
 #include "account/remembered_login.h"
 #include "engine/canvas/mask.h"
+#include "look/painting.h"
 #include "look/pictures.h"
 #include "look/riziviraz.h"
 #include "session/sign_in.h"
@@ -48,6 +49,8 @@ void ProfilePage::BuildColumn() {
     Kit::Picture(port, "夜景", Place::Fill(), AccountStyle::Sky())
         .SetUv({0.31f, 0, 0.34f, 1})
         .SetColor({0.77f, 0.78f, 0.94f});
+    // Keeps the two lines readable over the lit towers.
+    Kit::Plate(port, "字底", Place::Row(150, 200, -120), Skin::Art(Shapes::SoftDisc(1), {0.04f, 0.06f, 0.18f, 0.9f}));
 
     Image& mark = Kit::Card(column, "头像", Place::At(91, 44, 138, 138), Skin::Art(LudoHomeArt::Coin()));
     Label& initial = Kit::PlainText(mark, SignIn::InitialOf(SignIn::userId), Place::Fill(),

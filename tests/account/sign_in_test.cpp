@@ -1,0 +1,228 @@
+#include "session/sign_in.h"
+
+#include <future>
+#include <map>
+#include <mutex>
+
+#include "account/ludo_account_ui.h"
+#include "account/remembered_login.h"
+#include "engine/canvas/text_field.h"
+#include "engine/platform/files.h"
+#include "engine/platform/key_store.h"
+#include "engine/platform/resources.h"
+#include "engine/platform/settings.h"
+#include "look/ludo_lang.h"
+#include "scripted_server/scripted_server.h"
+#include "session/current_room.h"
+#include "session/server_address.h"
+#include "support/engine_test.h"
+
+namespace ludo {
+namespace {
+
+using testing::HasSubstr;
+
+/// The account alone, against a server that answers each path with a fixed reply, and all else with 404.
+class SignInTest : public EngineTest {
+protected:
+    SignInTest() {
+        LudoLang::Choose("zh-Hans");
+        ServerAddress::SetBase(server.Origin());
+    }
+    ~SignInTest() override { letGo.set_value(); }
+
+    void Answer(const std::string& path, int status, std::string body) {
+        const std::scoped_lock lock{gate};
+        replies[path] = {status, std::move(body)};
+    }
+
+    std::vector<std::string> Requests(std::string_view path) {
+        const std::scoped_lock lock{gate};
+        std::vector<std::string> found;
+        for (const auto& [asked, request] : requests) {
+            if (asked == path) found.push_back(request);
+        }
+        return found;
+    }
+
+    void OpenToForm() {
+        LudoAccountUI::Open({});
+        ASSERT_TRUE(StepUntil([] { return Scene::Find("登录画布") != nullptr; }));
+        robot.Frames();
+        if (Scene::Find("跳过开场")) robot.Tap("跳过开场");
+    }
+
+    void OpenToLobby() {
+        Answer("/api/guest", 200, R"({"id":"红","token":"T1","password":"made","balance":7})");
+        LudoAccountUI::Open({});
+        ASSERT_TRUE(StepUntil([] { return SignIn::signedIn; }));
+        robot.Frames();
+    }
+
+    void Fill(std::string_view field, std::string text) {
+        robot.Tap(*Scene::Find(field));
+        robot.Press(Key::SelectAll);
+        robot.Type(std::move(text));
+    }
+
+    static bool Awaits(std::string_view text) {
+        return StepUntil([&] { return Robot::Shows(text); });
+    }
+    static std::string Typed(std::string_view field) { return Scene::Find(field)->Get<TextField>()->Text(); }
+
+    /// The status of a reply that does not come before the test is over.
+    static constexpr int Stalled = 0;
+
+private:
+    void Serve(Peer& peer) {
+        const std::string request = peer.ReadRequest();
+        const std::size_t from = request.find(' ') + 1;
+        const std::string path = request.substr(from, request.find_first_of(" ?", from) - from);
+        std::unique_lock lock{gate};
+        requests.emplace_back(path, request);
+        const auto [status, body] = replies.contains(path) ? replies[path] : std::pair{404, std::string{}};
+        lock.unlock();
+        if (status == Stalled) return over.wait();
+        peer.Respond(status, body, "Connection: close\r\n");
+    }
+
+    std::mutex gate;
+    std::map<std::string, std::pair<int, std::string>> replies;
+    std::vector<std::pair<std::string, std::string>> requests;
+    std::promise<void> letGo;
+    std::shared_future<void> over = letGo.get_future();
+    ScriptedServer server{[this](Peer& peer) { Serve(peer); }};
+};
+
+TEST_F(SignInTest, APlainPasswordOfAnEarlierVersionLogsInAndIsSealed) {
+    Settings::SetString("ludo.user", "amy");
+    Settings::SetString("ludo.pass", "old-secret");
+    Answer("/api/login", 200, R"({"token":"T1"})");
+    OpenToLobby();
+    EXPECT_THAT(Requests("/api/login").at(0), HasSubstr("username=amy&password=old-secret"));
+    EXPECT_EQ(SignIn::userId, "amy");
+    EXPECT_EQ(KeyStore::Unseal(Settings::GetString("ludo.pass")), "old-secret");
+}
+
+TEST_F(SignInTest, APasswordWithoutItsKeyShowsTheFormAndMakesNoGuest) {
+    const std::string sealed = KeyStore::Seal("secret").value();
+    UserProfile::OpenTemporary();
+    Settings::SetString("ludo.user", "amy");
+    Settings::SetString("ludo.pass", sealed);
+    OpenToForm();
+    EXPECT_EQ(Typed("邮箱或账号"), "amy");
+    EXPECT_EQ(Typed("密码"), "");
+    EXPECT_TRUE(Requests("/api/guest").empty());
+}
+
+TEST_F(SignInTest, ARefusedOrTokenlessLoginKeepsTheRememberedOne) {
+    RememberedLogin::Save("amy", "secret");
+    OpenToForm();
+    Fill("邮箱或账号", "bob");
+    const std::tuple<int, std::string, std::string> cases[]{
+        {200, R"({"id":"bob"})", "账号或密码错误"},
+        {200, "<html>", "账号或密码错误"},
+        {403, "请求已拒绝", "账号或密码错误"},
+        {429, " 慢一点\n", "慢一点"},
+    };
+    for (const auto& [status, body, notice] : cases) {
+        Answer("/api/login", status, body);
+        robot.Tap("进入大厅");
+        EXPECT_TRUE(Awaits(notice)) << body;
+        robot.Tap("知道了");
+    }
+    EXPECT_FALSE(SignIn::signedIn);
+    EXPECT_EQ(RememberedLogin::Load().user, "amy");
+}
+
+TEST_F(SignInTest, ALoginWithoutAnIdEntersUnderTheTypedNameAndObeysTheRememberBox) {
+    RememberedLogin::Save("amy", "secret");
+    OpenToForm();
+    Answer("/api/login", 200, R"({"token":"T1"})");
+    robot.Tap("记住账号和密码");
+    robot.Tap("进入大厅");
+    ASSERT_TRUE(StepUntil([] { return SignIn::signedIn; }));
+    EXPECT_EQ(SignIn::userId, "amy");
+    EXPECT_EQ(SignIn::balance, SignIn::UnknownBalance);
+    EXPECT_FALSE(Settings::Has("ludo.pass"));
+}
+
+TEST_F(SignInTest, ARegistrationWhoseLoginFailsAsksToLogIn) {
+    RememberedLogin::Save("amy", "secret");
+    OpenToForm();
+    robot.Tap("没有账号？注册");
+    Fill("手机号", "13800138000");
+    Fill("再输入一次密码", "secret");
+    Answer("/api/register", 200, "");
+    robot.Tap("注册并登录");
+    ASSERT_TRUE(Awaits("注册成功，请登录"));
+    EXPECT_TRUE(Robot::Shows("进入大厅"));
+    EXPECT_EQ(Typed("密码"), "");
+}
+
+TEST_F(SignInTest, TheSubmitKeyRestsWhileAFormIsUnderWay) {
+    RememberedLogin::Save("amy", "secret");
+    OpenToForm();
+    Answer("/api/login", Stalled, "");
+    robot.Tap("进入大厅");
+    ASSERT_TRUE(StepUntil([&] { return Requests("/api/login").size() == 2; }));
+    robot.Tap("没有账号？注册");
+    robot.Tap("注册并登录");
+    EXPECT_FALSE(Robot::Shows("知道了"));
+}
+
+TEST_F(SignInTest, SignOutLeavesTheRoomAndThenLogsOutWithTheOldToken) {
+    OpenToLobby();
+    LudoLang::Choose("en");
+    robot.Frames();
+    EXPECT_TRUE(Robot::Shows("红"));
+    EXPECT_FALSE(Robot::Shows("Red"));
+    LudoLang::Choose("zh-Hans");
+    Snapshot(robot, "account-chip");
+
+    CurrentRoom::id = 12;
+    robot.Tap("退出");
+    CurrentRoom::id = 0;
+    EXPECT_TRUE(SignIn::token.empty());
+    ASSERT_TRUE(StepUntil([&] { return !Requests("/api/logout").empty(); }));
+    EXPECT_THAT(Requests("/api/rooms/12/leave").at(0), HasSubstr("X-Player-Token: T1"));
+    EXPECT_THAT(Requests("/api/logout").at(0), HasSubstr("X-Player-Token: T1"));
+    EXPECT_EQ(Requests("/api/guest").size(), 1u);
+}
+
+TEST_F(SignInTest, RepliesToTheOldAccountAreDropped) {
+    OpenToLobby();
+    Answer("/api/me", 200, R"({"balance":999})");
+    SignIn::PullBalance();
+    LudoAccountUI::SignOutNow();
+    ASSERT_TRUE(StepUntil([&] { return !Requests("/api/logout").empty(); }));
+    robot.Frames(10);
+    EXPECT_EQ(SignIn::balance, SignIn::UnknownBalance);
+}
+
+TEST_F(SignInTest, OnlyStatus200Deletes) {
+    OpenToLobby();
+    Answer("/api/me/delete", 202, "");
+    robot.Tap("注销");
+    Fill("密码", "made");
+    robot.Tap("确认注销");
+    EXPECT_TRUE(Awaits("注销失败"));
+    EXPECT_TRUE(SignIn::signedIn);
+    EXPECT_EQ(RememberedLogin::Load().pass, "made");
+}
+
+TEST_F(SignInTest, WithoutItsArtTheFormStandsOnAFrostedCapture) {
+    const TemporaryFolder nothing;
+    const ResourceOverlay noArt{nothing.Path(), ResourceOverlay::Mode::Instead};
+    RememberedLogin::Clear();
+    OpenToForm();
+    if (Scene::Find("标题字")) GTEST_SKIP() << "The art was loaded earlier in this process";
+    EXPECT_TRUE(Scene::Find("全屏模糊"));
+    robot.Tap("没有账号？注册");
+    Snapshot(robot, "account-plain");
+    robot.Tap("注册并登录");
+    EXPECT_TRUE(Robot::Shows("请填写用户名"));
+}
+
+}  // namespace
+}  // namespace ludo

@@ -1,0 +1,293 @@
+#include <thread>
+
+#include "account/portrait.h"
+#include "account/remembered_login.h"
+#include "engine/canvas/text_field.h"
+#include "engine/platform/desktop_bridge.h"
+#include "engine/platform/image_codec.h"
+#include "look/ludo_lang.h"
+#include "play/room_play.h"
+#include "session/sign_in.h"
+
+namespace ludo {
+namespace {
+
+class AccountPlay : public RoomPlay {
+protected:
+    void Fill(std::string_view field, std::string text) {
+        game->Tap(*Scene::Find(field));
+        game->Press(Key::SelectAll);
+        game->Type(std::move(text));
+    }
+
+    void SkipIntro() {
+        if (Scene::Find("跳过开场")) game->Tap("跳过开场");
+    }
+
+    void SwitchAccount() {
+        game->Tap("我的");
+        game->Tap("切换账号");
+        SkipIntro();
+    }
+
+    void LogIn(std::string user, std::string pass) {
+        Fill("邮箱或账号", std::move(user));
+        Fill("密码", std::move(pass));
+        game->Tap("进入大厅");
+    }
+
+    void OpenChat() {
+        game->Tap("我的");
+        game->Tap("意见反馈");
+        game->WaitFor("发送");
+    }
+
+    /// For what no request waits for: the server's pushes and the picture picker.
+    bool Eventually(const std::function<bool()>& holds) {
+        return game->WaitUntil(60, [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return holds();
+        });
+    }
+
+    /// From the dialog on.
+    void DeleteAccount() {
+        const RememberedLogin guest = RememberedLogin::Load();
+        Fill("密码", guest.pass);
+        game->Tap("确认注销");
+        game->WaitFor("已注销");
+        game->Tap("知道了");
+        SkipIntro();
+        EXPECT_EQ(Scene::Find("邮箱或账号")->Get<TextField>()->Text(), "");
+        LogIn(guest.user, guest.pass);
+        game->WaitFor("账号或密码错误");
+    }
+};
+
+TEST_F(AccountPlay, AGuestComesBackAndItsPasswordIsInNoFile) {
+    LaunchToHome();
+    const std::string id = SignIn::userId, pass = RememberedLogin::Load().pass;
+    ASSERT_FALSE(pass.empty());
+    EXPECT_TRUE(game->Shows(id));
+
+    LaunchToHome();
+    EXPECT_EQ(SignIn::userId, id);
+    for (const auto& file : std::filesystem::recursive_directory_iterator(profile.Path())) {
+        if (file.is_regular_file()) EXPECT_FALSE(Contains(ReadFile(file).value(), pass)) << file;
+    }
+    EXPECT_FALSE(log.Warned(pass));
+}
+
+TEST_F(AccountPlay, WithTheServerDownTheIntroLeadsToAFormThatKeepsWhatIsTyped) {
+    options.server = "http://127.0.0.1:1";
+    Launch();
+    ASSERT_TRUE(game->WaitUntil(10, [] { return Scene::Find("跳过开场") != nullptr; }));
+    EXPECT_FALSE(game->Shows("进入大厅"));
+    game->TapAt({300, 300});
+    Fill("邮箱或账号", "红");
+
+    game->Resize(1024, 768);
+    game->Tap("语言");
+    game->Tap("English");
+    Snap("account-login-english");
+    EXPECT_THAT(game->Texts(), testing::Contains("红"));
+    game->Tap("进入大厅");
+    EXPECT_TRUE(game->Shows(LudoLang::Show("请填写账号和密码")));
+    LudoLang::Choose("zh-Hans");
+}
+
+TEST_F(AccountPlay, AChineseNameRegistersAndNeedsItsPassword) {
+    LaunchToHome();
+    game->Tap("我的");
+    game->Tap("切换账号");
+    game->Wait(4.7);
+    game->Tap("没有账号？注册");
+    Fill("邮箱或账号", " 小红 ");
+    Fill("手机号", "13800138000");
+    Fill("密码", "secret");
+    Fill("再输入一次密码", "secret");
+    game->Tap("记住账号和密码");
+    Snap("account-register");
+    game->Tap("注册并登录");
+    game->WaitFor("3D飞行棋");
+    EXPECT_EQ(SignIn::userId, "小红");
+    EXPECT_EQ(RememberedLogin::Load().pass, "secret");
+
+    game->Tap("我的");
+    game->Tap("退出");
+    EXPECT_FALSE(Scene::Find("跳过开场"));
+    LogIn("小红", "wrong!");
+    game->WaitFor("账号或密码错误");
+    game->Tap("知道了");
+    LogIn("小红", "secret");
+    game->WaitFor("3D飞行棋");
+}
+
+TEST_F(AccountPlay, APhotoBecomesThePortraitForGoodAndABrokenOneChangesNothing) {
+    const TemporaryFolder album;
+    const auto redOverBlue = [](int, int y) { return y >= 750 ? Color{1, 0, 0} : Color{0, 0, 1}; };
+    WriteFile(album.Path() / "photo.jpg", EncodeJpeg(Bitmap::Paint(2400, 1500, redOverBlue)));
+    WriteFile(album.Path() / "broken.jpg", std::string(500, 'x'));
+    const auto pick = [&](const char* file) {
+        game->Tap("头像");
+        game->Tap("从相册更换");
+        Input::Post(FileDropEvent{album.Path() / file});
+    };
+    const auto shown = [] { return Scene::Find("账号")->FindDeep("照片")->Get<RawImage>()->GetTexture(); };
+
+    LaunchToHome();
+    game->Tap("头像");
+    pick("photo.jpg");
+    ASSERT_TRUE(Eventually(Portrait::Loaded));
+    Snap("account-photo");
+    const TexturePtr portrait = shown();
+    pick("broken.jpg");
+    ASSERT_TRUE(Eventually([&] { return !log.Warnings().empty(); }));
+    game->Wait(1);
+    EXPECT_EQ(shown(), portrait);
+
+    LaunchToHome();
+    const Bitmap kept = shown()->Pixels();
+    EXPECT_EQ(kept.width, kept.height);
+    EXPECT_GT(kept.Sample({0.5f, 0.9f}).r, 0.9f);
+    EXPECT_GT(kept.Sample({0.5f, 0.1f}).b, 0.9f);
+
+    game->Tap("我的");
+    game->Tap("头像");
+    Snap("account-faces");
+    game->Tap("狐狸");
+    game->Wait(0.2);
+    Snap("account-card");
+    EXPECT_EQ(shown()->Width(), 256);
+    game->Tap("退出");
+    EXPECT_FALSE(Portrait::Loaded());
+}
+
+TEST_F(AccountPlay, FeedbackHasAQuotaAndStaysWithItsAccount) {
+    LaunchToHome();
+    OpenChat();
+    game->Tap("发送");
+    EXPECT_TRUE(game->Shows("写一点再发"));
+    for (const std::string text : {"红", "骰子很好看，不过飞机跳格子的时候我希望能再快一点，谢谢你们", "Nice game"}) {
+        Fill("输入", text);
+        game->Tap("发送");
+        game->WaitFor("我  " + text);
+    }
+    EXPECT_TRUE(game->Shows("今日已反馈 3 次，明天再来"));
+    EXPECT_FALSE(Scene::Find("输入")->Get<TextField>()->Interactable());
+    EXPECT_FALSE(Scene::Find("发送")->Get<Button>());
+
+    // The push may find the channel still connecting, so the service answers until one arrives.
+    ASSERT_TRUE(Eventually([&] {
+        if (Clock::Frame() % 60 == 0) Server().Reply(SignIn::userId, "收到，谢谢");
+        return game->Shows("客服  收到，谢谢");
+    }));
+    Snap("account-chat");
+
+    game->Tap("返回");
+    game->Tap("切换账号");
+    SkipIntro();
+    const ScriptedPlayer& other = AddRival();
+    LogIn(other.name, other.password);
+    game->WaitFor("3D飞行棋");
+    OpenChat();
+    EXPECT_TRUE(game->Shows("还没有反馈"));
+}
+
+TEST_F(AccountPlay, AReplyBadgesTheKeyAlsoAfterTheServerRestarts) {
+    LaunchToHome();
+    game->StopServer();
+    game->Wait(1);
+    game->StartServer();
+    ASSERT_TRUE(Eventually([&] {
+        if (Clock::Frame() % 60 == 0) Server().Reply(SignIn::userId, "你好");
+        return Scene::Find("未读") != nullptr;
+    }));
+    EXPECT_EQ(Scene::Find("未读")->Parent()->Name(), "我的");
+    Snap("account-badge");
+
+    OpenChat();
+    game->Wait(0.5);
+    EXPECT_TRUE(game->Shows("客服  你好"));
+    EXPECT_FALSE(Scene::Find("未读"));
+}
+
+TEST_F(AccountPlay, TheKeyboardLiftsTheChatOnlyWhileItIsTypedIn) {
+    struct Phone final : DesktopBridge {
+        float KeyboardHeight() override { return 100; }
+    } phone;
+    const BridgeOverride onPhone{phone};
+    const auto lift = [] { return Scene::Find("账号弹窗")->Find("卡片")->Get<UiRect>()->Position().y; };
+    LaunchToHome();
+    OpenChat();
+    EXPECT_EQ(lift(), 0);
+    Fill("输入", "hi");
+    EXPECT_GT(lift(), 100);
+    game->Tap("返回");
+    EXPECT_EQ(lift(), 0);
+}
+
+TEST_F(AccountPlay, ABoundMailLogsInFromAnotherProfile) {
+    options.localServer.dataFolder = profile.Path() / "shared-server";
+    LaunchToHome();
+    const std::string id = SignIn::userId;
+    const int points = SignIn::balance;
+    game->Tap("我的");
+    game->Tap("设置登录密码");
+    Fill("邮箱", "Amy@Example.org");
+    Fill("密码，至少6位", "secret");
+    game->Tap("保存");
+    EXPECT_TRUE(game->Shows("两次密码不一致"));
+    Snap("account-binding");
+    Fill("再输一次密码", "secret");
+    game->Tap("保存");
+    game->WaitFor("登录 amy@example.org");
+    LaunchToHome();
+    EXPECT_EQ(SignIn::userId, id);
+
+    options.profile = profile.Path() / "second";
+    LaunchToHome();
+    EXPECT_NE(SignIn::userId, id);
+    SwitchAccount();
+    LogIn("amy@example.org", "secret");
+    game->WaitFor("3D飞行棋");
+    EXPECT_EQ(SignIn::userId, id);
+    EXPECT_EQ(SignIn::balance, points);
+}
+
+TEST_F(AccountPlay, DeletesFromTheHomePage) {
+    LaunchToHome();
+    game->Tap("我的");
+    game->Tap("注销账号");
+    Snap("account-delete");
+    game->Tap("确认注销");
+    EXPECT_TRUE(game->Shows("请填写密码"));
+    game->Tap("知道了");
+    Fill("密码", "wrong!");
+    game->Tap("确认注销");
+    game->WaitFor("密码不对");
+    game->Tap("知道了");
+    DeleteAccount();
+
+    Launch();
+    game->Wait(1);
+    EXPECT_FALSE(SignIn::signedIn);
+}
+
+TEST_F(AccountPlay, DeletesFromTheClassicBoard) {
+    StartPractice(Board::Classic);
+    game->Tap("设置");
+    game->Tap("注销");
+    DeleteAccount();
+}
+
+TEST_F(AccountPlay, DeletesFromTheIndiaBoard) {
+    StartPractice(Board::India);
+    game->Tap("设置");
+    game->Tap("注销");
+    DeleteAccount();
+    EXPECT_FALSE(Scene::Find("印度界面"));
+}
+
+}  // namespace
+}  // namespace ludo
