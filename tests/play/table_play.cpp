@@ -83,7 +83,7 @@ void TablePlay::Finish() {
     Server().Rearrange(Server().LatestMatch(), AboutToWin(Seat::Blue));
     RivalThrows(Seat::Blue, 1);
     Rival(Seat::Blue).Play();
-    game->WaitFor("四家名次", 30);
+    game->WaitFor("你的这一局", 30);
 }
 
 void TablePlay::Rematch() {

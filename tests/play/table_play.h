@@ -7,10 +7,13 @@ namespace ludo {
 /// The real game as yellow, at a table with three rivals who stay present and throw only when the test says so.
 class TablePlay : public RoomPlay {
 protected:
+    /// Launches the game to its home page, with the three rivals signed in.
+    void LaunchWithRivals();
     /// Launches the game, and seats all four in a waiting room.
     void SitDown(Board board = Board::Classic, int stake = 100);
     /// The second half of that, from the hall.
     void SeatAll(int stake);
+    void ReadyAll();
     /// All four get ready; returns once the board shows.
     void Begin(const server::Opening& opening = {});
     /// Launches the game, and plays its way into a classic league match.
@@ -28,8 +31,6 @@ protected:
     ScriptedPlayer& Rival(int seat) { return *std::next(rivals.begin(), seat - Seat::Blue); }
 
 private:
-    void LaunchWithRivals();
-    void ReadyAll();
     void PollAsRivals();
 
     double nextPoll = 0;

@@ -50,7 +50,7 @@ void LoginScreen::BuildFrost(TexturePtr blurred) {
 void LoginScreen::BuildLanguageKey() {
     languageKey = LudoLangPick::Pin(*this, Place::Pin(Anchor::TopRight, {-28, -28}, {200, 56}));
     Kit::Dress(*languageKey.plate, Riziviraz::Capsule());
-    Put(languageKey.caption->SetFit({.shrinkTo = 12}), Place::Box(0.27f, 0, 0.96f, 1));
+    Put(languageKey.caption->SetFit({.shrinkTo = 12}), Place::Box(0.35f, 0, 0.9f, 1));
     Kit::Icon(languageKey, "地球", Place::Box(0.09f, 0.19f, 0.38f, 0.81f), LoginMarks::Get(LoginMarks::Globe),
               LudoFinish::InkWarm);
 }
