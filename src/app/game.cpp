@@ -12,6 +12,13 @@
 namespace ludo {
 namespace {
 
+/// In the order in which a player meets them.
+constexpr std::initializer_list<std::string_view> LargePictures{
+    "DuviduZazud/Riziviraz/Deck", "DuviduZazud/Riziviraz/Arrival", "DuviduZazud/Riziviraz/Pick",
+    "DuviduZazud/Riziviraz/Trim", "DuviduZazud/Riziviraz/Hall",    "DuviduZazud/login-hamster",
+    "DuviduZazud/login-rabbit",   "DuviduZazud/login-fox",         "DuviduZazud/login-frog",
+    "India/RoyalTerrace"};
+
 void RequireWebAddress(const std::string& flag, const std::string& address) {
     const std::optional<Url> url = Url::Parse(address);
     if (!url || (url->scheme != "http" && url->scheme != "https")) {
@@ -29,7 +36,8 @@ void GameOptions::AddTo(CommandLine& flags) {
     flags.WindowSize(window);
 }
 
-Game::Game(const GameOptions& options) : serverOptions(options.localServer), engine(options.window) {
+Game::Game(const GameOptions& options)
+    : largePictures(LargePictures), serverOptions(options.localServer), engine(options.window) {
     if (!options.server.empty()) RequireWebAddress("--server", options.server);
     if (!options.web.empty()) RequireWebAddress("--web", options.web);
 

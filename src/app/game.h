@@ -5,6 +5,7 @@
 
 #include "engine/command_line.h"
 #include "engine/engine.h"
+#include "engine/platform/resources.h"
 #include "server/local_server.h"
 
 namespace ludo {
@@ -41,6 +42,7 @@ public:
     void StartServer();
 
 private:
+    PictureReadAhead largePictures;
     server::LocalServer::Options serverOptions;
     std::unique_ptr<server::LocalServer> localServer;
     Engine engine;

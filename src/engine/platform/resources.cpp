@@ -1,6 +1,7 @@
 #include "engine/platform/resources.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -52,6 +53,16 @@ fs::path LocateAssets() {
     return {};
 }
 
+std::atomic<PictureReadAhead*> readAhead = nullptr;
+
+std::optional<Bitmap> DecodePicture(std::string_view name) {
+    const std::optional<std::string> bytes = Resources::Bytes(name, {".png", ".jpg"});
+    if (!bytes) return std::nullopt;
+    std::optional<Bitmap> picture = DecodeImage(*bytes);
+    if (!picture) Log::Warn("The picture \"{}\" is left out", name);
+    return picture;
+}
+
 }  // namespace
 
 std::optional<fs::path> Resources::Find(std::string_view name, std::initializer_list<std::string_view> extensions) {
@@ -81,12 +92,41 @@ std::optional<std::string> Resources::Text(std::string_view name) {
     return text;
 }
 
+struct PictureReadAhead::Entry {
+    /// Whoever comes first decodes; the other waits for that.
+    void Read() {
+        std::call_once(read, [this] { picture = DecodePicture(name); });
+    }
+
+    std::string name;
+    std::once_flag read;
+    std::optional<Bitmap> picture;
+    std::atomic_flag taken;
+};
+
+PictureReadAhead::PictureReadAhead(std::initializer_list<std::string_view> names) : entries(names.size()) {
+    for (std::size_t i = 0; i < entries.size(); ++i) entries[i].name = names.begin()[i];
+    reader = std::jthread{[this](const std::stop_token& stop) {
+        for (Entry& entry : entries) {
+            if (!stop.stop_requested()) entry.Read();
+        }
+    }};
+    readAhead = this;
+}
+
+PictureReadAhead::~PictureReadAhead() {
+    readAhead = nullptr;
+}
+
 std::optional<Bitmap> Resources::Picture(std::string_view name) {
-    const std::optional<std::string> bytes = Bytes(name, {".png", ".jpg"});
-    if (!bytes) return std::nullopt;
-    std::optional<Bitmap> picture = DecodeImage(*bytes);
-    if (!picture) Log::Warn("The picture \"{}\" is left out", name);
-    return picture;
+    if (PictureReadAhead* ahead = readAhead) {
+        const auto entry = std::ranges::find(ahead->entries, name, &PictureReadAhead::Entry::name);
+        if (entry != ahead->entries.end() && !entry->taken.test_and_set()) {
+            entry->Read();
+            return std::move(entry->picture);
+        }
+    }
+    return DecodePicture(name);
 }
 
 const fs::path& Resources::Folder() {

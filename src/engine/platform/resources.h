@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "engine/core/bitmap.h"
 
@@ -28,6 +30,21 @@ std::optional<Bitmap> Picture(std::string_view name);
 const std::filesystem::path& Folder();
 
 }  // namespace Resources
+
+/// Decodes large pictures on a thread of its own, in the order given, so that the frame which first asks for one does
+/// not stall. While it lives, the first `Resources::Picture` of each takes the result. There is one at a time.
+class PictureReadAhead {
+public:
+    explicit PictureReadAhead(std::initializer_list<std::string_view> names);
+    ~PictureReadAhead();
+
+private:
+    friend std::optional<Bitmap> Resources::Picture(std::string_view name);
+    struct Entry;
+
+    std::vector<Entry> entries;
+    std::jthread reader;
+};
 
 /// For tests: while it lives, resources are looked for in `folder` first.
 class ResourceOverlay {
