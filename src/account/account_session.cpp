@@ -53,7 +53,7 @@ void AccountSession::DrainPresence() {
     }
 }
 
-void AccountSession::ToggleCard() {
+void AccountSession::OpenMine() {
     // The India board hides every canvas that was open before it.
     const bool shown = card && card->ActiveAndEnabled();
     if (card) std::exchange(card, nullptr)->Close();

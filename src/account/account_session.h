@@ -18,7 +18,8 @@ public:
     explicit AccountSession(std::function<bool(std::string_view)> catalogs) : takeCatalogPush(std::move(catalogs)) {}
 
     IdentityChip& Chip() const { return *chip; }
-    void ToggleCard();
+    /// Toggles the profile card.
+    void OpenMine();
 
     /// Lets the player choose a picture of their own, and uploads it as the portrait.
     void PickFromAlbum();

@@ -26,26 +26,26 @@ std::string Feedback::QuotaText() const {
 
 Task Feedback::Fetch() {
     const Reply reply = co_await Api::Get("/api/feedback");
-    if (reply.ok) ApplyList(reply.body);
+    if (reply.ok) ApplyFeedbackList(reply.body);
 }
 
 Task Feedback::Read() {
     co_await Fetch();
     const Reply reply = co_await Api::Post("/api/feedback/read");
     if (!reply.ok) co_return;
-    ApplyList(reply.body);
+    ApplyFeedbackList(reply.body);
     SignIn::feedbackUnread = 0;
 }
 
 TaskOf<Feedback::Sent> Feedback::Send(std::string text) {
     const Form form{{"text", text}};
     const Reply reply = co_await Api::Post("/api/feedback", form);
-    std::string message = ApplyList(reply.body);
+    std::string message = ApplyFeedbackList(reply.body);
     if (reply.ok) KeepSent(text);
     co_return {reply.ok, std::move(message)};
 }
 
-std::string Feedback::ApplyList(std::string_view json) {
+std::string Feedback::ApplyFeedbackList(std::string_view json) {
     std::optional<FeedbackList> list = ParseJson<FeedbackList>(json);
     if (!list) return {};
     left = list->left;

@@ -50,7 +50,7 @@ public:
 
 private:
     /// Takes the list that every feedback request is answered with, and gives its message.
-    std::string ApplyList(std::string_view json);
+    std::string ApplyFeedbackList(std::string_view json);
     void KeepSent(const std::string& text);
 
     std::vector<FeedbackItem> items;

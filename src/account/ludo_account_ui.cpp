@@ -45,7 +45,7 @@ void LudoAccountUI::PaintSeat() {
 }
 
 void LudoAccountUI::OpenMineNow() {
-    if (AccountSession* live = Session()) live->ToggleCard();
+    if (AccountSession* live = Session()) live->OpenMine();
 }
 
 void LudoAccountUI::SignOutNow() {

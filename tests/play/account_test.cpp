@@ -194,6 +194,18 @@ TEST_F(AccountPlay, FeedbackHasAQuotaAndStaysWithItsAccount) {
     EXPECT_TRUE(game->Shows("还没有反馈"));
 }
 
+TEST_F(AccountPlay, AFourthMessageThatTheServerRefusesStaysInTheField) {
+    LaunchToHome();
+    OpenChat();
+    ScriptedPlayer& otherDevice = AddRival();
+    otherDevice.token = SignIn::token;
+    for (const char* text : {"一", "二", "三"}) otherDevice.Post("/api/feedback", {{"text", text}});
+    Fill("输入", "第四条");
+    game->Tap("发送");
+    game->WaitFor("今日已反馈 3 次，明天再来");
+    EXPECT_THAT(game->Texts(), testing::Contains("第四条"));
+}
+
 TEST_F(AccountPlay, AReplyBadgesTheKeyAlsoAfterTheServerRestarts) {
     LaunchToHome();
     game->StopServer();

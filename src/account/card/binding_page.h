@@ -20,8 +20,8 @@ private:
     static Task SendBind(Ref<BindingPage> page, std::string email, std::string password);
 
     ProfileCard& card;
-    Ref<TextField> mail, pass, again;
-    Ref<LudoText> hint;
+    Ref<TextField> bindMail, bindPass, bindPass2;
+    Ref<LudoText> bindHint;
 };
 
 }  // namespace ludo

@@ -25,7 +25,7 @@ std::string LogicalTranslation(std::string_view source) {
     return shown.order == TextOrder::Logical ? shown.text : LudoLang::Visual(shown.text);
 }
 
-void AddBubble(UiObject column, const FeedbackItem& item) {
+void AddFeedbackBubble(UiObject column, const FeedbackItem& item) {
     const std::string speaker = item.admin ? "客服" : "我";
     const float height = BubbleHeight(item.text);
     UiRect& row = Kit::Node(column, speaker, {});
@@ -48,15 +48,15 @@ void FeedbackPage::Wake() {
     Widget::Wake();
     const Feedback& feedback = card.Session().feedback;
     Kit::Text(*this, "意见反馈", Place::At(36, 22, 280, 48), {.size = 32, .bold = true, .align = Align::MiddleLeft});
-    ProfileCard::AddBackKey(*this, [this] { card.ShowProfile(); });
+    ProfileCard::MineBack(*this, [this] { card.BuildMineBody(); });
     Kit::Text(*this, feedback.QuotaText(), Place::At(36, 74, 520, 28),
               {.size = 18, .color = Color::White.WithAlpha(0.62f), .align = Align::MiddleLeft});
-    hint = Kit::Text(*this, "", Place::At(Width - 316, 82, 280, 28),
-                     {.size = 18, .color = AccountStyle::WarningInk, .align = Align::MiddleRight});
-    log = Kit::List(*this, "记录", "内容", Place::At(28, 116, Width - 56, Height - 248),
-                    {.spacing = 10, .padding = {8, 8, 8, 8}, .align = Align::UpperCenter});
+    feedbackHint = Kit::Text(*this, "", Place::At(Width - 316, 82, 280, 28),
+                             {.size = 18, .color = AccountStyle::WarningInk, .align = Align::MiddleRight});
+    feedbackLog = Kit::List(*this, "记录", "内容", Place::At(28, 116, Width - 56, Height - 248),
+                            {.spacing = 10, .padding = {8, 8, 8, 8}, .align = Align::UpperCenter});
     BuildInput(feedback.Left() > 0);
-    FillLog();
+    FillFeedbackLog();
 }
 
 void FeedbackPage::BuildInput(bool open) {
@@ -65,11 +65,12 @@ void FeedbackPage::BuildInput(bool open) {
                          .ink = {0.12f, 0.14f, 0.2f},
                          .padding = 28,
                          .name = "输入"};
-    field = Kit::Field(*this, open ? "写下想说的" : "明天再来", Place::At(28, Height - 100, Width - 216, 72), look);
-    field->SetLimit(LongestMessage).SetInteractable(open);
-    field->SetCaretColor({0.2f, 0.24f, 0.34f}).SetSelectionColor(AccountStyle::Gold.WithAlpha(0.35f));
-    field->Placeholder().SetColor(open ? Color{0.45f, 0.5f, 0.6f, 0.85f} : look.ink);
-    field->onSubmit = [this] { Send(); };
+    feedbackField =
+        Kit::Field(*this, open ? "写下想说的" : "明天再来", Place::At(28, Height - 100, Width - 216, 72), look);
+    feedbackField->SetLimit(LongestMessage).SetInteractable(open);
+    feedbackField->SetCaretColor({0.2f, 0.24f, 0.34f}).SetSelectionColor(AccountStyle::Gold.WithAlpha(0.35f));
+    feedbackField->Placeholder().SetColor(open ? Color{0.45f, 0.5f, 0.6f, 0.85f} : look.ink);
+    feedbackField->onSubmit = [this] { Send(); };
 
     const Place keyPlace = Place::At(Width - 168, Height - 100, 140, 72);
     if (open) {
@@ -81,18 +82,18 @@ void FeedbackPage::BuildInput(bool open) {
     }
 }
 
-void FeedbackPage::FillLog() {
-    Object& column = log->Content().Owner();
+void FeedbackPage::FillFeedbackLog() {
+    Object& column = feedbackLog->Content().Owner();
     for (Object* row : column.Children()) row->SetActive(false);
     column.DestroyChildren();
 
     const std::vector<FeedbackItem>& items = card.Session().feedback.Items();
-    for (const FeedbackItem& item : items) AddBubble(column, item);
+    for (const FeedbackItem& item : items) AddFeedbackBubble(column, item);
     if (items.empty()) {
         SizeHint::Set(Kit::Text(column, "还没有反馈", {}, {.size = 22, .color = Color::White.WithAlpha(0.55f)}),
                       {.minHeight = 80, .height = 80});
     }
-    log->ScrollToBottom();
+    feedbackLog->ScrollToBottom();
 }
 
 void FeedbackPage::TakeLiveReply() {
@@ -102,13 +103,13 @@ void FeedbackPage::TakeLiveReply() {
 
 Task FeedbackPage::ReadReply() {
     co_await card.Session().feedback.Read();
-    FillLog();
+    FillFeedbackLog();
 }
 
 void FeedbackPage::Send() {
-    const std::string text = Utf::Trim(field->Text());
+    const std::string text = Utf::Trim(feedbackField->Text());
     if (text.empty()) {
-        hint->SetText("写一点再发");
+        feedbackHint->SetText("写一点再发");
     } else {
         card.Session().Run(SendFeedback(*this, text));
     }
@@ -118,9 +119,9 @@ Task FeedbackPage::SendFeedback(Ref<FeedbackPage> page, std::string text) {
     const Feedback::Sent sent = co_await page->card.Session().feedback.Send(std::move(text));
     if (!page || page->Doomed()) co_return;
     if (sent.ok) {
-        page->card.ShowFeedback();
+        page->card.BuildFeedbackBody();
     } else if (!sent.message.empty()) {
-        page->hint->SetText(sent.message);
+        page->feedbackHint->SetText(sent.message);
     }
 }
 

@@ -11,7 +11,7 @@ public:
 
     explicit FeedbackPage(ProfileCard& owner) : card(owner) {}
 
-    bool Typing() const { return field->Editing(); }
+    bool Typing() const { return feedbackField->Editing(); }
     /// Fetches a reply that has just come, marks it as read and shows it, leaving what is being typed alone.
     void TakeLiveReply();
 
@@ -19,16 +19,16 @@ private:
     void Wake() override;
 
     void BuildInput(bool open);
-    void FillLog();
+    void FillFeedbackLog();
     Task ReadReply();
     void Send();
     /// It outlives the page: a message still goes out when the player leaves at once.
     static Task SendFeedback(Ref<FeedbackPage> page, std::string text);
 
     ProfileCard& card;
-    Ref<LudoText> hint;
-    Ref<ScrollView> log;
-    Ref<TextField> field;
+    Ref<LudoText> feedbackHint;
+    Ref<ScrollView> feedbackLog;
+    Ref<TextField> feedbackField;
     TaskHandle takingReply;
 };
 

@@ -19,18 +19,18 @@ void ProfileCard::Wake() {
     Widget::Wake();
     Kit::Shade(*this, "遮罩", {0.02f, 0.05f, 0.1f, 0.62f}, [this] { Close(); });
     card = Kit::Card(*this, "卡片", Place::Centered(Width, 0), Riziviraz::Panel());
-    ShowProfile();
+    BuildMineBody();
 }
 
 void ProfileCard::Close() {
     Owner().Destroy();
 }
 
-void ProfileCard::ShowProfile() {
+void ProfileCard::BuildMineBody() {
     NewPage("档案页", ProfilePage::Height).Add<ProfilePage>(*this);
 }
 
-void ProfileCard::ShowBinding() {
+void ProfileCard::BuildBindBody() {
     NewPage("绑定页", BindingPage::Height).Add<BindingPage>(*this);
 }
 
@@ -40,10 +40,10 @@ void ProfileCard::OpenFeedback() {
 
 Task ProfileCard::ReadThenShowFeedback() {
     co_await session.feedback.Read();
-    ShowFeedback();
+    BuildFeedbackBody();
 }
 
-void ProfileCard::ShowFeedback() {
+void ProfileCard::BuildFeedbackBody() {
     chat = NewPage("反馈页", FeedbackPage::Height).Add<FeedbackPage>(*this);
 }
 
@@ -51,7 +51,7 @@ void ProfileCard::TakeLiveReply() {
     if (chat) chat->TakeLiveReply();
 }
 
-void ProfileCard::AddBackKey(UiObject page, Kit::Action action) {
+void ProfileCard::MineBack(UiObject page, Kit::Action action) {
     Kit::Key(page, "返回", Place::At(Width - 172, 26, 132, 52),
              {.skin = Riziviraz::Capsule(), .size = 22, .ink = LudoFinish::InkWarm}, std::move(action));
 }

@@ -19,19 +19,19 @@ public:
     explicit ProfileCard(AccountSession& owner) : session(owner) {}
 
     void Close();
-    void ShowProfile();
-    void ShowBinding();
+    void BuildMineBody();
+    void BuildBindBody();
     /// Shows the chat once the conversation has been fetched and marked as read.
     void OpenFeedback();
     /// Shows the chat anew, with the conversation as it is known.
-    void ShowFeedback();
+    void BuildFeedbackBody();
     /// The service has answered: an open chat fetches the reply.
     void TakeLiveReply();
 
     /// For the pages.
     AccountSession& Session() const { return session; }
     /// The key "返回" in a page's top right corner.
-    static void AddBackKey(UiObject page, Kit::Action action);
+    static void MineBack(UiObject page, Kit::Action action);
 
 private:
     void Wake() override;

@@ -38,7 +38,7 @@ void ProfilePage::BuildHeading() {
     Kit::Icon(*this, "机翼", Place::At(38, 31, 55, 42), LoginMarks::Get(LoginMarks::Wing), {1, 0.82f, 0.47f});
     Kit::Text(*this, "我的", Place::At(109, 22, 480, 58),
               {.size = 36, .bold = true, .color = LudoFinish::InkWarm, .align = Align::MiddleLeft});
-    ProfileCard::AddBackKey(*this, [this] { card.Close(); });
+    ProfileCard::MineBack(*this, [this] { card.Close(); });
     Kit::Plate(*this, "分隔线", Place::Row(100, 1.5f, 36), Color{1, 0.78f, 0.42f, 0.48f});
 }
 
@@ -63,16 +63,16 @@ void ProfilePage::BuildColumn() {
     mailLine = Kit::Text(column, "", Place::At(12, 253, 296, 48),
                          {.size = 19, .color = {0.83f, 0.91f, 1}, .shrinkTo = SmallestType, .shadow = shadow});
     Image& plate = Kit::Plate(column, "积分牌", Place::At(48, 326, 224, 62), AccountStyle::Confirm());
-    points = Kit::Text(plate, "", Place::At(10, 2, 204, 54),
-                       {.size = 25, .bold = true, .color = LudoFinish::InkBrown, .shrinkTo = SmallestType});
+    minePoints = Kit::Text(plate, "", Place::At(10, 2, 204, 54),
+                           {.size = 25, .bold = true, .color = LudoFinish::InkBrown, .shrinkTo = SmallestType});
 }
 
 void ProfilePage::BuildActions() {
     Image& feedback = ActionRow("意见反馈", 126, true, LoginMarks::Wing, [this] { card.OpenFeedback(); });
-    remaining =
+    mineRemaining =
         Kit::Text(feedback, "", Place::At(83, 54, ActionWidth - 132, 34),
                   {.size = 19, .color = {0.72f, 0.82f, 1}, .align = Align::MiddleLeft, .shrinkTo = SmallestType});
-    ActionRow("设置登录密码", 244, false, LoginMarks::Lock, [this] { card.ShowBinding(); });
+    ActionRow("设置登录密码", 244, false, LoginMarks::Lock, [this] { card.BuildBindBody(); });
     ActionRow("切换账号", 340, false, LoginMarks::User, SwitchAccount);
 
     Kit::Key(*this, "退出", Place::At(ActionX, 448, ActionWidth, 76),
@@ -108,8 +108,8 @@ void ProfilePage::Update() {
 void ProfilePage::WriteLines() {
     const AccountSession& session = card.Session();
     shown = {SignIn::balance, session.feedback.Left(), session.LoginMail()};
-    points->SetText(AccountStyle::PointsText(shown.balance, "  "));
-    remaining->SetText(session.feedback.QuotaText());
+    minePoints->SetText(AccountStyle::PointsText(shown.balance, "  "));
+    mineRemaining->SetText(session.feedback.QuotaText());
     mailLine->SetText(shown.mail.empty() ? "点头像更换" : "登录 " + shown.mail);
 }
 

@@ -31,8 +31,8 @@ private:
 
     ProfileCard& card;
     Ref<LudoText> mailLine;
-    Ref<LudoText> points;
-    Ref<LudoText> remaining;
+    Ref<LudoText> minePoints;
+    Ref<LudoText> mineRemaining;
     Shown shown;
 };
 
