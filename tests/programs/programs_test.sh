@@ -95,6 +95,15 @@ AKilledGameKeepsItsPlayer() {
     [ "$(player)" = "$before" ] || fail "$before is no longer signed in: $(cat "$work/answers")"
 }
 
+ChoicesSurviveARestart() {
+    local table=$'until 20 3D飞行棋\ntap 3D飞行棋\nuntil 5 创建房间\ntap 创建房间\ntap 创建\nuntil 5 坐下\ntap 坐下'
+    table+=$'\nwait 1\ntap 准备\nuntil 5 自动\nwait 1'
+    # The guide keeps taps from the gear until it is closed.
+    drive a <<<"$table"$'\ntap 下次不用引导\ntap 知道了\ntap 设置' || fail "$(cat "$work/answers")"
+    drive a <<<"$table"$'\ntap 设置\ntap 语言\ntap English' || fail "$(cat "$work/answers")"
+    drive a <<<'until 20 Language' || fail "$(cat "$work/answers")"
+}
+
 CardPeekOpensAndCloses() {
     start_display
     "$bin/card-peek" &
