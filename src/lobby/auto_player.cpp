@@ -13,6 +13,10 @@ void AutoPlayer::Toggle() {
 
 bool AutoPlayer::Claim(const RoomDetail& room, int mySeat) {
     if (!on || mySeat < 0 || room.turn != mySeat) return false;
+    // The match runs on for a moment after the winning move, so that it is seen.
+    if (const auto planes = LudoRules::ToPlanes(room.planes); planes && LudoRules::HasWon(*planes, mySeat))
+        return false;
+
     const std::string stamp =
         fmt::format("{}:{}:{}:{}:{}", room.matchId, room.step, room.turn, room.playPhase, room.dice);
     return std::exchange(autoStamp, stamp) != stamp;

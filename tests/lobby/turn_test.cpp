@@ -79,6 +79,10 @@ TEST(AutoPlayer, ActsOnceOnAStateAndKnowsTheCards) {
     EXPECT_FALSE(AutoPlayer::ChoosePlane(room, 1));
     room.pack = {{.id = 1, .name = "免六", .plane = 6}};
     EXPECT_EQ(AutoPlayer::ChoosePlane(room, 1), 6);
+
+    for (int plane = 4; plane < 8; ++plane) room.planes[plane].zone = Zone::Home;
+    player.Release();
+    EXPECT_FALSE(player.Claim(room, 1)) << "the winner has nothing left to do";
     room.planes.pop_back();
     EXPECT_FALSE(AutoPlayer::ChoosePlane(room, 1));
 }
