@@ -86,8 +86,8 @@ void BuildPieceKey(Image& panel, int local, const PackView& view, const PackActi
         Kit::Plate(panel, name, place, takes ? Skin{Riziviraz::Gold()}.Or(LudoFinish::NightOn()) : Riziviraz::Strip());
     if (takes) Kit::OnTap(key, std::bind_front(actions.bind, local));
     const Color ink = takes ? PackInk : PackSoft;
-    PackText(key, name, Place::At(8, 0, 137, 93), {.size = 34, .bold = true, .color = ink});
-    PackText(key, state, Place::At(143, 0, 109, 93), {.size = 26, .bold = true, .color = ink});
+    PackText(key, name, Place::At(14, 18, 125, 57), {.size = 34, .bold = true, .color = ink});
+    PackText(key, state, Place::At(143, 14, 109, 65), {.size = 26, .bold = true, .color = ink});
 }
 
 void BuildPicker(Image& panel, const PackView& view, const PackActions& actions) {
@@ -120,7 +120,7 @@ void BuildRow(Image& panel, int index, const SkillCard& card, const PackView& vi
     const bool known = card.id > 0;
     Image& plate =
         Kit::Plate(row, "指定", Place::At(627, 31, 188, 82), Skin{Riziviraz::Gold()}.Or(LudoFinish::NightOn()));
-    PackText(plate, known ? "指定" : "同步中", Place::Fill(8), {.size = 34, .bold = true, .color = PackInk});
+    PackText(plate, known ? "指定" : "同步中", Place::Fill(14), {.size = 34, .bold = true, .color = PackInk});
     if (known) Kit::OnTap(row, std::bind_front(actions.pick, card.id));
 }
 

@@ -52,7 +52,7 @@ void HomePage::AddHomeCard(std::string_view title, std::string_view kind, Vec2 c
 
     Image& badge = Kit::Plate(card, "入口", Place::Box(0.54f, 0.067f, 0.957f, 0.24f),
                               Skin::Art(Riziviraz::Confirm()).Or(LudoFinish::Primary()));
-    Kit::Text(badge, "进入大厅", Place::Box(0.12f, 0.08f, 0.88f, 0.97f),
+    Kit::Text(badge, "进入大厅", Place::Box(0.12f, 0.19f, 0.88f, 0.86f),
               {.size = 0.056f * width, .bold = true, .color = {0.27f, 0.13f, 0.02f}});
 }
 

@@ -36,7 +36,7 @@ KeyLook PillLook(Pill pill, TextSize size) {
         .skin = amber ? Skin::Art(Riziviraz::Confirm()).Or(LudoFinish::Primary()) : Riziviraz::Capsule(),
         .size = size,
         .ink = amber ? LudoFinish::InkBrown : LudoFinish::InkWarm,
-        .captionPlace = Place::Box(0.08f, 0.06f, 0.92f, 0.96f),
+        .captionPlace = Place::Box(0.1f, 0.16f, 0.9f, 0.86f),
     });
 }
 

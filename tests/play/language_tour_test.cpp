@@ -104,6 +104,7 @@ void LanguageTour::TourHall() {
     ScriptedPlayer host(Server().Port());
     host.Host("飞行棋", Seat::Red, 20, "0042");
     game->WaitFor("积分 20/场");
+    game->WaitFor("1 / 4");
     Look("hall");
     Visit("进入", "code");
     game->Tap("每场");

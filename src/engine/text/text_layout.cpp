@@ -51,9 +51,11 @@ private:
         const int count = static_cast<int>(clusters.size());
         int end = begin, lastBreak = begin;
         float width = 0;
-        bool full = false;
+        bool full = false, blank = true;
         for (; end < count && !clusters[end].lineFeed; ++end) {
-            if (clusters[end].mayStartLine) lastBreak = end;
+            // A break after leading spaces would only leave an empty line.
+            if (clusters[end].mayStartLine && !blank) lastBreak = end;
+            blank = blank && clusters[end].space;
             full = end > begin && !clusters[end].space && width + clusters[end].advance > limit;
             if (full) break;
             width += clusters[end].advance;
