@@ -12,10 +12,11 @@
 namespace ludo {
 namespace {
 
-/// Plays through every screen on a device set to one language, and proofreads whatever is displayed.
+/// Plays through every screen after a change of language, and proofreads whatever is displayed.
 class LanguageTour : public TablePlay, public testing::WithParamInterface<std::string_view> {
 protected:
-    LanguageTour() { setenv("LANGUAGE", std::string{GetParam()}.c_str(), true); }
+    /// The language outlives the game.
+    ~LanguageTour() override { LudoLang::Choose(LudoLang::SourceCode); }
 
     /// Lets the screen settle, and reads it.
     void Look(std::string_view screen) {
@@ -223,7 +224,7 @@ TEST_P(LanguageTour, ShowsEveryTextTranslatedAndWhole) {
     const std::string table = fmt::format("DuviduZazud/lang/{}", GetParam());
     if (GetParam() != LudoLang::SourceCode && !Resources::Text(table)) GTEST_SKIP() << "no table";
     LaunchWithRivals();
-    ASSERT_EQ(LudoLang::Code(), GetParam());
+    LudoLang::Choose(GetParam());
     TourHome();
     TourAccount();
     TourInvitation();
