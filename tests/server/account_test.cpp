@@ -1,4 +1,5 @@
 #include "engine/core/utf.h"
+#include "server/api/catalogs.h"
 #include "server/fixture.h"
 
 namespace ludo::server {
@@ -109,6 +110,23 @@ TEST_F(AccountTest, FeedbackHasADailyQuotaAndRepliesArePushed) {
     Restart(Wednesday + 12h);
     EXPECT_EQ(ScriptedPlayer(server->Port(), player.name, player.password).Get("/api/feedback").Json()["left"].Int(),
               3);
+}
+
+TEST_F(AccountTest, AReplyInAnotherEncodingLeavesTheConversationReadable) {
+    ScriptedPlayer player = Guest();
+    ASSERT_TRUE(server->Reply(player.name, "caf\xE9"));
+    EXPECT_EQ(player.Get("/api/feedback").Json()["items"][0]["text"].Text(), "caf\uFFFD");
+}
+
+TEST(Catalogs, DownloadsOfOneFileShareOneCopyWhileTheyLast) {
+    const TemporaryFolder folder;
+    Catalogs catalogs(folder.Path());
+    auto first = catalogs.Share("tune", "bytes");
+    EXPECT_EQ(catalogs.Share("tune", "bytes"), first);
+    EXPECT_EQ(catalogs.InTransit("tune"), first);
+    EXPECT_FALSE(catalogs.InTransit("other"));
+    first.reset();
+    EXPECT_FALSE(catalogs.InTransit("tune"));
 }
 
 TEST_F(AccountTest, CatalogsFollowTheirFolders) {

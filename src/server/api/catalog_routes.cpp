@@ -12,14 +12,22 @@ Answer Describe(const Call& call) {
     return Response{.body = call.world.catalogs.Describe(Shelf, call.request.host)};
 }
 
+Response FileResponse(std::shared_ptr<const std::string> content) {
+    return {.contentType = "application/octet-stream", .sharedBody = std::move(content)};
+}
+
 Answer Download(const Call& call) {
-    const auto path = call.world.catalogs.Locate(call.request.path.substr(Catalogs::FilesPath.size()));
+    const std::string key = call.request.path.substr(Catalogs::FilesPath.size());
+    const auto path = call.world.catalogs.Locate(key);
     Require(path.has_value(), Refusals::NotFound);
-    return SlowWork([path]() -> Finish {
+    if (auto content = call.world.catalogs.InTransit(key)) return FileResponse(std::move(content));
+
+    return SlowWork([key, path]() -> Finish {
         std::ostringstream bytes;
         Require(static_cast<bool>(bytes << std::ifstream(*path, std::ios::binary).rdbuf()), Refusals::NotFound);
-        return [response = Response{.contentType = "application/octet-stream", .body = std::move(bytes).str()}](
-                   World&) mutable { return std::move(response); };
+        return [key, content = std::move(bytes).str()](World& world) mutable {
+            return FileResponse(world.catalogs.Share(key, std::move(content)));
+        };
     });
 }
 

@@ -100,4 +100,17 @@ std::optional<fs::path> Catalogs::Locate(std::string_view key) const {
     return std::nullopt;
 }
 
+std::shared_ptr<const std::string> Catalogs::InTransit(const std::string& key) const {
+    const auto found = inTransit.find(key);
+    return found == inTransit.end() ? nullptr : found->second.lock();
+}
+
+std::shared_ptr<const std::string> Catalogs::Share(const std::string& key, std::string content) {
+    if (auto shared = InTransit(key)) return shared;
+    std::erase_if(inTransit, [](const auto& entry) { return entry.second.expired(); });
+    auto shared = std::make_shared<const std::string>(std::move(content));
+    inTransit[key] = shared;
+    return shared;
+}
+
 }  // namespace ludo::server

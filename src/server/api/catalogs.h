@@ -2,6 +2,8 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +31,12 @@ public:
     /// Only files that a catalog lists have a key, so no request can name any other.
     std::optional<std::filesystem::path> Locate(std::string_view key) const;
 
+    /// The content of a file while it is being sent to anyone, else null. A change makes every player fetch the file at
+    /// once, and they all share this one copy.
+    std::shared_ptr<const std::string> InTransit(const std::string& key) const;
+    /// The same; when nobody is being sent the file, `content` becomes that copy.
+    std::shared_ptr<const std::string> Share(const std::string& key, std::string content);
+
 private:
     struct File {
         std::filesystem::path path;
@@ -41,6 +49,7 @@ private:
 
     std::filesystem::path folder;
     std::array<std::vector<File>, 3> shelves;
+    std::map<std::string, std::weak_ptr<const std::string>> inTransit;
 };
 
 }  // namespace ludo::server

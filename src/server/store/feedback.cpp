@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/utf.h"
 #include "server/store/database.h"
 
 namespace ludo::server {
@@ -36,10 +37,12 @@ void Feedback::Send(int account, const std::string& text, Time now) {
 }
 
 bool Feedback::Reply(const std::string& accountName, const std::string& text, Time now) {
+    // From a terminal in another encoding, one answer would make the whole conversation unreadable to the client.
+    const std::string validText = Utf::Encode(Utf::Decode(text));
     Database::Row insert = database.Prepare(R"sql(
         INSERT INTO feedback (account, is_reply, sent_at, text)
         SELECT id, 1, ?, ? FROM accounts WHERE name = ? AND password_hash IS NOT NULL)sql",
-                                            Database::Stamp(now), text, accountName);
+                                            Database::Stamp(now), validText, accountName);
     return insert.exec() > 0;
 }
 

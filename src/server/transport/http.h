@@ -34,6 +34,8 @@ struct Response {
     int status = 200;
     std::string_view contentType = "application/json; charset=utf-8";
     std::string body;
+    /// Sent in place of `body`, for what is large and goes to many.
+    std::shared_ptr<const std::string> sharedBody;
 };
 
 /// Sends the response. Call it once, from any thread.

@@ -1,5 +1,6 @@
 #include "server/transport/listener.h"
 
+#include <array>
 #include <chrono>
 #include <deque>
 #include <limits>
@@ -202,7 +203,8 @@ private:
         keepAlive = message.keep_alive();
         if (websocket::is_upgrade(message)) return Upgrade(message);
         service.Serve(ToRequest(message), [self = shared_from_this()](Response response) {
-            asio::dispatch(self->stream.get_executor(), [self, ready = std::move(response)] { self->Write(ready); });
+            asio::dispatch(self->stream.get_executor(),
+                           [self, ready = std::move(response)]() mutable { self->Write(std::move(ready)); });
         });
     }
 
@@ -222,16 +224,18 @@ private:
         Write(Response::Refuse(tooLarge ? Refusals::TooLarge : Refusals::Malformed));
     }
 
-    void Write(const Response& response) {
+    void Write(Response response) {
         const auto reason = http::obsolete_reason(http::int_to_status(response.status));
-        reply = fmt::format(
+        body = response.sharedBody ? response.sharedBody : std::make_shared<std::string>(std::move(response.body));
+        head = fmt::format(
             "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nCache-Control: no-store\r\nConnection: "
-            "{}\r\n\r\n{}",
-            response.status, std::string_view(reason.data(), reason.size()), response.contentType, response.body.size(),
-            keepAlive ? "keep-alive" : "close", response.body);
+            "{}\r\n\r\n",
+            response.status, std::string_view(reason.data(), reason.size()), response.contentType, body->size(),
+            keepAlive ? "keep-alive" : "close");
         deadline = Steady::now() + IdleLimit;
-        asio::async_write(stream, asio::buffer(reply), [self = shared_from_this()](Error error, std::size_t) {
-            std::string().swap(self->reply);
+        const std::array<asio::const_buffer, 2> parts{asio::buffer(head), asio::buffer(*body)};
+        asio::async_write(stream, parts, [self = shared_from_this()](Error error, std::size_t) {
+            self->body.reset();
             if (!error) self->keepAlive ? self->ReadHeader() : self->SayGoodbye();
         });
     }
@@ -258,7 +262,8 @@ private:
     Steady::time_point deadline;
     beast::flat_buffer buffer;
     std::optional<http::request_parser<http::string_body>> parser;
-    std::string reply;
+    std::string head;
+    std::shared_ptr<const std::string> body;
     bool keepAlive = false;
 };
 
