@@ -31,6 +31,10 @@ std::optional<std::string> StoredKey() {
 }
 
 std::optional<std::string> NewKey() {
+    // A key that cannot be read just now may be the only way to a guest's password, so it is kept for repair.
+    std::error_code absent;
+    std::filesystem::rename(KeyFile(), KeyFile().concat(".broken"), absent);
+
     std::string key(crypto_secretbox_KEYBYTES, '\0');
     crypto_secretbox_keygen(Raw(key));
     if (!WriteFile(KeyFile(), key)) return std::nullopt;

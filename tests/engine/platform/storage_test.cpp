@@ -78,6 +78,13 @@ TEST_F(StorageTest, OnlyTheProfilesPrivateKeyUnsealsASecret) {
     EXPECT_FALSE(KeyStore::Unseal(sealed.substr(0, 17)));
 }
 
+TEST_F(StorageTest, AnUnusableKeyIsKeptAsideWhenANewOneIsMade) {
+    UserProfile::Open(first);
+    WriteFile(first / "data/secret.key", "damaged");
+    EXPECT_EQ(KeyStore::Unseal(KeyStore::Seal("new").value()), "new");
+    EXPECT_EQ(ReadFile(first / "data/secret.key.broken"), "damaged");
+}
+
 TEST_F(StorageTest, AResourceNameCannotLeaveItsFolder) {
     WriteFile(first / "A/B.txt", "\xEF\xBB\xBFinside");
     WriteFile(folder.Path() / "outside.txt", "outside");
