@@ -4,6 +4,7 @@
 #include "board/effects/ludo_orbit_guide.h"
 #include "board/effects/ludo_skill_marks.h"
 #include "engine/core/scene.h"
+#include "engine/platform/bridge.h"
 #include "look/board_view.h"
 #include "look/ludo_lang.h"
 #include "match/camera/board_camera.h"
@@ -97,6 +98,7 @@ LudoMatch* LudoMatch::FirstActive() {
 }
 
 void LudoMatch::Wake() {
+    Bridge::Current().AllowLandscapeOnly();
     parts->camera.Drive(Camera::Main());
     LightStage();
 }
