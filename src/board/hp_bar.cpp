@@ -12,6 +12,9 @@ constexpr Color EmptyPip{0.16f, 0.16f, 0.18f};
 constexpr Color LowHp{0.95f, 0.18f, 0.12f};
 constexpr Color HighHp{0.25f, 0.95f, 0.32f};
 constexpr float PipPitch = 0.048f;
+constexpr Vec3 PipSize{0.04f, 0.05f, 0.028f};
+/// Of every second pip, while there are no gaps to count them by.
+constexpr float StripeShade = 0.8f;
 
 Renderer& AddBlock(Object& bar, std::string name, Vec3 position, Vec3 size) {
     static const MaterialPtr barMat = Material::Unlit();
@@ -21,6 +24,12 @@ Renderer& AddBlock(Object& bar, std::string name, Vec3 position, Vec3 size) {
     return block;
 }
 
+/// Gaps thinner than a pixel would show as speckles.
+bool GapsShow(const Object& bar, const Camera& camera) {
+    const Vec3 across = camera.WorldToScreen(bar.PointToWorld({PipPitch - PipSize.x, 0, 0}));
+    return Length(Vec2{across - camera.WorldToScreen(bar.Position())}) >= 1.5f;
+}
+
 }  // namespace
 
 HpBar::HpBar() : root(Object::Create("血条")) {
@@ -28,7 +37,7 @@ HpBar::HpBar() : root(Object::Create("血条")) {
     AddBlock(*root, "血槽", {}, {0.52f, 0.07f, 0.02f}).overrides.color = SlotColor;
     for (int pip = 0; pip < FullHp; ++pip) {
         const float x = (static_cast<float>(pip) - (FullHp - 1) / 2.f) * PipPitch;
-        pips[pip] = AddBlock(*root, "血", {x, 0, -0.008f}, {0.04f, 0.05f, 0.028f});
+        pips[pip] = AddBlock(*root, "血", {x, 0, -0.008f}, PipSize);
     }
 }
 
@@ -37,10 +46,17 @@ void HpBar::Show(int hp, Vec3 position) {
     if (hp <= 0) return;
 
     root->SetPosition(position);
-    if (const Camera* camera = Camera::Main()) root->SetRotation(LookRotation(position - camera->Owner().Position()));
-    if (std::exchange(filled, hp) == hp) return;
-    const Color color = Lerp(LowHp, HighHp, static_cast<float>(hp) / FullHp);
-    for (int pip = 0; pip < FullHp; ++pip) pips[pip]->overrides.color = pip < hp ? color : EmptyPip;
+    const Camera* camera = Camera::Main();
+    if (camera) root->SetRotation(LookRotation(position - camera->Owner().Position()));
+    const Look look{hp, !camera || GapsShow(*root, *camera)};
+    if (std::exchange(shown, look) == look) return;
+
+    const Color full = Lerp(LowHp, HighHp, static_cast<float>(hp) / FullHp);
+    for (int pip = 0; pip < FullHp; ++pip) {
+        const Color color = pip < hp ? full : EmptyPip;
+        pips[pip]->overrides.color = look.gaps || pip % 2 == 0 ? color : color.Shaded(StripeShade);
+        pips[pip]->Owner().SetLocalScale({look.gaps ? PipSize.x : PipPitch, PipSize.y, PipSize.z});
+    }
 }
 
 }  // namespace ludo

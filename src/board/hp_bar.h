@@ -8,6 +8,7 @@
 namespace ludo {
 
 /// The ten pips over a piece, from green when it is whole to red when it is nearly shot down. It starts hidden.
+/// From afar the pips close up into one striped bar.
 class HpBar {
 public:
     HpBar();
@@ -17,9 +18,16 @@ public:
     void Show(int hp, Vec3 position);
 
 private:
+    struct Look {
+        int filled = 0;
+        bool gaps = true;
+
+        friend bool operator==(const Look&, const Look&) = default;
+    };
+
     OwnedObject root;
     std::array<Ref<Renderer>, FullHp> pips;
-    int filled = 0;
+    Look shown;
 };
 
 }  // namespace ludo

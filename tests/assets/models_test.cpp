@@ -96,6 +96,7 @@ TEST(Models, HaveTheSizesSlotsAndWeightThatTheCodeExpects) {
         {"DuviduZazud/Missile", 1, 2000, {0.56f, 0.56f, 1.3f}, {}},
         {"DuviduZazud/StarDrop/CloudUFO", 1, 5000, {1.2f, 0.77f, 1.2f}, {"Ion", "Core", "Auric", "Bubble"}},
         {"DuviduZazud/StarDrop/StarChest", 2, 5000, {1.2f, 0.97f, 0.97f}, {"Shell0", "Auric", "Midnight", "Treasure"}},
+        {"DuviduZazud/ClassicWarm/WarmBoard", 102, 22000, {7.81f, 0.3f, 7.81f}, {}},
         {"India/RoyalElephant",
          1,
          4000,

@@ -3,6 +3,7 @@
 #include "board/warm_board.h"
 #include "engine/core/collider.h"
 #include "engine/render/primitives.h"
+#include "match/rules/ludo_rules.h"
 
 namespace ludo {
 namespace {
@@ -102,6 +103,21 @@ TEST_F(ClassicBoardTest, AModelledBoardIsMountedOnlyWhenAllItsMarkersFit) {
     EXPECT_TRUE(Shown(mounted, "白点_51").Enabled() && Shown(mounted, "过海_Y_0").Enabled());
     EXPECT_TRUE(Shown(board, "飞机_Y_1").Enabled());
     EXPECT_FALSE(Shown(board, "航线_0").Enabled());
+}
+
+TEST_F(ClassicBoardTest, TheShippedModelFitsTheTrackAndItsLampsLieOnTheirOwnRunwaysAndCrossings) {
+    const auto geo = BoardGeometry::FromBoard(board, Deck);
+    Object& mounted = WarmBoard::Mount(board, geo, Deck);
+    ASSERT_NE(&mounted, &board);
+
+    const auto distance = [&](const std::string& lamp, Vec3 to) {
+        return Length(ProjectOnPlane(Shown(mounted, lamp).Owner().Position() - to, Axis::Up));
+    };
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        EXPECT_LT(distance(fmt::format("跑道点_{}_5", SeatLetters[seat]), geo.runway[seat][5]), 0.02f);
+        EXPECT_LT(distance(BoardParts::Lane(seat) + "0", geo.track[LudoRules::SeaFrom[seat]]), 0.5f);
+        EXPECT_LT(distance(BoardParts::Lane(seat) + "5", geo.track[LudoRules::SeaTo[seat]]), 0.5f);
+    }
 }
 
 }  // namespace

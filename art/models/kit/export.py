@@ -14,7 +14,7 @@ def new_scene():
     return bpy.context.scene
 
 
-def material(name, color=(1, 1, 1), roughness=0.35, metallic=0.0):
+def material(name, color=(1, 1, 1), roughness=0.35, metallic=0.0, glow=(0, 0, 0)):
     made = bpy.data.materials.new(name)
     made.use_nodes = True
     made.use_backface_culling = True
@@ -22,6 +22,9 @@ def material(name, color=(1, 1, 1), roughness=0.35, metallic=0.0):
     inputs["Base Color"].default_value = (*color, 1)
     inputs["Roughness"].default_value = roughness
     inputs["Metallic"].default_value = metallic
+    strength = max(*glow, 1)
+    inputs["Emission"].default_value = (*np.divide(glow, strength), 1)
+    inputs["Emission Strength"].default_value = strength
     return made
 
 
@@ -58,6 +61,22 @@ def add(name, shape, material_of=None, parent=None):
     made = link(name, mesh, parent)
     made.modifiers.new("Flat tops", "WEIGHTED_NORMAL").keep_sharp = True
     return made
+
+
+def drape(thing, colors, span):
+    """Lays a square picture of linear colours, `span` across and top row first, on an unpainted object from above."""
+    mesh = thing.data
+    for loop, corner in zip(mesh.loops, mesh.uv_layers.new().data):
+        corner.uv = np.array(mesh.vertices[loop.vertex_index].co[:2]) / span + 0.5
+    encoded = np.where(colors < 0.0031308, colors * 12.92, 1.055 * colors ** (1 / 2.4) - 0.055)
+    picture = bpy.data.images.new(thing.name, len(colors), len(colors))
+    picture.pixels.foreach_set(np.dstack([encoded, np.ones(colors.shape[:2])])[::-1].astype(np.float32).ravel())
+    picture.pack()
+
+    tree = mesh.materials[0].node_tree
+    texture = tree.nodes.new("ShaderNodeTexImage")
+    texture.image = picture
+    tree.links.new(texture.outputs["Color"], tree.nodes["Principled BSDF"].inputs["Base Color"])
 
 
 def asset_path(name):
