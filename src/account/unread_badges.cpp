@@ -31,7 +31,8 @@ void PaintBadge(Button& key, int unread) {
 void PaintFeedbackBadges(int unread) {
     for (Button* key : Button::All()) {
         const std::string& name = key->Owner().Name();
-        if (key->ActiveAndEnabled() && (name == "我的" || name == "意见反馈")) PaintBadge(*key, unread);
+        if (!key->ActiveAndEnabled() || key->Doomed()) continue;
+        if (name == "我的" || name == "意见反馈") PaintBadge(*key, unread);
     }
 }
 

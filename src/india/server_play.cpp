@@ -12,6 +12,7 @@
 #include "india/rules/india_turn.h"
 #include "panel/india_hud.h"
 #include "session/api.h"
+#include "session/current_room.h"
 
 namespace ludo {
 namespace {
@@ -20,7 +21,6 @@ using Shot = IndiaArms::Shot;
 
 constexpr double FirstPollSeconds = 0.6;
 constexpr double PollSeconds = 0.8;
-constexpr std::string_view RoomGone = "房间不存在";
 constexpr std::string_view NotYours = "不是你";
 
 /// Why the request failed, if it did. Anything but JSON is a refusal.
@@ -61,7 +61,7 @@ Task ServerPlay::ThrowDie() {
         stage.hud.Guess().Tell(*error);
         Say(PlayerText(*error, {}));
         Arm();
-        if (Contains(*error, NotYours) || Contains(*error, RoomGone)) LeaveBoard();
+        if (Contains(*error, NotYours) || CurrentRoom::Lost(*error)) LeaveBoard();
         co_return;
     }
     const int face = ParseJson<IndiaRollReply>(reply.body).value_or(IndiaRollReply{}).dice;
@@ -158,7 +158,7 @@ Task ServerPlay::Pull() {
     nextSync = Clock::Now() + PollSeconds;
     const Reply reply = co_await Api::Get(roomId > 0 ? fmt::format("/api/rooms/{}", roomId) : MatchPath());
     if (const auto error = Failure(reply)) {
-        if (Contains(*error, RoomGone)) LeaveBoard();
+        if (CurrentRoom::Lost(*error)) LeaveBoard();
         co_return;
     }
 

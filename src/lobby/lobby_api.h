@@ -5,6 +5,7 @@
 
 #include "lobby/room_records.h"
 #include "session/api.h"
+#include "session/current_room.h"
 
 namespace ludo {
 
@@ -15,6 +16,8 @@ struct RoomReply {
     std::string body;
     /// The room that the body describes. Of a refusal: only the room in which the player is still held.
     std::optional<RoomDetail> room;
+
+    bool Lost() const { return !accepted && !room && CurrentRoom::Lost(body); }
 };
 
 /// The lobby's requests. The server refuses either with an error status or in words, so every reply is judged first.

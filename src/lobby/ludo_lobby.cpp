@@ -140,6 +140,17 @@ void LudoLobby::ReturnToRoom() {
     Run(actions.RefreshRoom());
 }
 
+void LudoLobby::LoseRoom(std::string_view refusal) {
+    if (CurrentRoom::LeaguePlaying()) {
+        OpenLeague();
+    } else {
+        LoadHall();
+    }
+    shell->FlashLine(PlayerText(refusal, {}));
+    // The stake of a match that was called off has come back.
+    SignIn::PullBalance();
+}
+
 void LudoLobby::Complain(std::string_view message, float rise) {
     if (driver->IsOpen()) return driver->ShowPlayNote(std::string{message});
     shell->Complain(message, rise);

@@ -33,6 +33,8 @@ public:
     void ShowBoard();
     /// From a board to the waiting room, while the match goes on.
     void ReturnToRoom();
+    /// From a room that the player has lost to where it was entered from, with the server's words for it.
+    void LoseRoom(std::string_view refusal);
 
     /// A refusal over the waiting room, `rise` above the page's bottom, or over the board that opened in its place.
     void Complain(std::string_view message, float rise);

@@ -146,7 +146,9 @@ void MatchDriver::OnDestroy() {
 
 Task MatchDriver::WatchTurn() {
     for (;;) {
-        if (const RoomReply reply = co_await LobbyApi::GetRoom(roomId); reply.room) {
+        const RoomReply reply = co_await LobbyApi::GetRoom(roomId);
+        if (reply.Lost()) co_return lobby.LoseRoom(reply.body);
+        if (reply.room) {
             SyncDisplay(*reply.room);
             if (reply.room->Running()) {
                 FollowMatch(*reply.room);

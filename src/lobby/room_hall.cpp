@@ -20,6 +20,7 @@ using LudoFinish::InkWarm;
 
 /// The band under the top bar, in bars.
 constexpr float BandBars = 1.58f;
+constexpr double RetrySeconds = 2;
 
 void AddSeatLamps(Image& row, int taken, float rowHeight) {
     constexpr Color Lit{1, 0.81f, 0.31f}, Dark{0.28f, 0.38f, 0.56f};
@@ -50,10 +51,10 @@ void RoomHall::Refit() {
 }
 
 Task RoomHall::LoadRooms() {
-    std::optional<RoomList> list = co_await LobbyApi::ListRooms(lobby.gameKind);
-    if (!list) {
+    std::optional<RoomList> list;
+    while (!(list = co_await LobbyApi::ListRooms(lobby.gameKind))) {
         note->SetText("房间列表没有读到");
-        co_return;
+        co_await Seconds(RetrySeconds);
     }
     BuildList();
     PaintRooms(std::move(*list));

@@ -86,6 +86,16 @@ void HttpTransfer::SetCallbacks() {
         if (std::exchange(self.bytesMoved, in + out) != in + out) self.lastProgress = std::chrono::steady_clock::now();
         return 0;
     };
+    // When a kept connection dies unanswered, libcurl sends the request again on a new one. The server may have acted
+    // on the first, and a bet must not be placed twice.
+    const curl_prereq_callback sendOnce = [](void* transfer, char*, char*, int, int) {
+        const bool again = std::exchange(static_cast<HttpTransfer*>(transfer)->posted, true);
+        return again ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
+    };
+    if (request.form || request.file) {
+        curl->Set(CURLOPT_PREREQFUNCTION, sendOnce);
+        curl->Set(CURLOPT_PREREQDATA, this);
+    }
     curl->Set(CURLOPT_WRITEFUNCTION, onBody);
     curl->Set(CURLOPT_WRITEDATA, this);
     curl->Set(CURLOPT_XFERINFOFUNCTION, onProgress);
@@ -116,6 +126,7 @@ bool HttpTransfer::Stalled() const {
 
 void HttpTransfer::Complete(int curlResult) {
     if (curlResult == CURLE_WRITE_ERROR) return Fail("The reply is too long");
+    if (curlResult == CURLE_ABORTED_BY_CALLBACK) return Fail("The connection was lost");
     if (curlResult != CURLE_OK) return Fail(curl_easy_strerror(static_cast<CURLcode>(curlResult)));
 
     long status = 0;

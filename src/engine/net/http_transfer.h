@@ -42,6 +42,7 @@ private:
     std::unique_ptr<Curl> curl;
     std::chrono::steady_clock::time_point lastProgress;
     std::int64_t bytesMoved = 0;
+    bool posted = false;
     InFlight inFlight;
     std::atomic<bool> done = false;
     std::atomic<bool> dropped = false;
