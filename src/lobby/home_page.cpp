@@ -20,13 +20,8 @@ void HomePage::Wake() {
     AddHomeCard("3D飞行棋", KindLudo, middle - apart, width);
     AddHomeCard("印度棋", KindIndia, middle + apart, width);
 
-    leagueKey = CupButton(*this, CupTitle(), Place::Box(0.33f, 0.012f, 0.67f, 0.112f), CupKey::Gold,
-                          [this] { lobby.OpenLeague(); });
-}
-
-void HomePage::Update() {
-    // The language can be changed on this page, and the league's texts do not follow it by themselves.
-    leagueKey.caption->SetText(CupTitle());
+    CupButton(*this, CupTitle(), Place::Box(0.33f, 0.012f, 0.67f, 0.112f), CupKey::Gold,
+              [this] { lobby.OpenLeague(); });
 }
 
 void HomePage::Refit() {

@@ -13,13 +13,11 @@ public:
 
 private:
     void Wake() override;
-    void Update() override;
     void Refit() override;
 
     void AddHomeCard(std::string_view title, std::string_view kind, Vec2 center, float width);
 
     LudoLobby& lobby;
-    KeyWidget leagueKey;
 };
 
 }  // namespace ludo

@@ -1,6 +1,7 @@
 #include "lobby/lobby_shell.h"
 
 #include "lobby/lobby_widgets.h"
+#include "look/ludo_lang.h"
 #include "look/painting.h"
 #include "look/pictures.h"
 #include "look/screen_fit.h"
@@ -43,6 +44,7 @@ Object& LobbyShell::NewPage(Backdrop backdrop) {
     ClearPage();
     const PageFrame frame = Frame();
     lobbyLaid = {frame.width, frame.height};
+    laidLanguage = LudoLang::Code();
 
     const bool arrival = backdrop == Backdrop::Arrival;
     TexturePtr texture = LudoHomeArt::Named(arrival ? "Riziviraz/Arrival" : "Riziviraz/Hall");
@@ -74,8 +76,9 @@ void LobbyShell::FitLobby() {
     if (!current) return;
     const PageFrame frame = Frame();
     const Vec2 size{frame.width, frame.height};
-    if (glm::distance(size, lobbyLaid) < RefitDistance) return;
+    if (glm::distance(size, lobbyLaid) < RefitDistance && laidLanguage == LudoLang::Code()) return;
     lobbyLaid = size;
+    laidLanguage = LudoLang::Code();
     current->Refit();
 }
 

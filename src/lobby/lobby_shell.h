@@ -25,7 +25,7 @@ struct PageFrame {
 /// a late reply never draws on the wrong page.
 class LobbyPage : public Widget {
 public:
-    /// The page has a noticeably different size.
+    /// The page has a noticeably different size, or the language has changed.
     virtual void Refit() {}
     /// The line on which the page shows a passing remark, if it has one.
     Label* Note() const { return note.Get(); }
@@ -85,6 +85,7 @@ private:
     Ref<UiRect> page;
     Ref<LobbyPage> current;
     Vec2 lobbyLaid{0};
+    std::string_view laidLanguage;
 };
 
 }  // namespace ludo

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/input.h"
 #include "lobby/home_bar.h"
 #include "lobby/lobby_api.h"
 #include "lobby/lobby_widgets.h"
@@ -43,6 +44,8 @@ void RoomHall::Wake() {
 }
 
 void RoomHall::Update() {
+    // New rows under a finger would swallow its tap.
+    if (Input::CurrentPointer().down) return;
     if (auto list = channel.Drain()) PaintRooms(std::move(*list));
 }
 

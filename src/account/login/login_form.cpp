@@ -108,8 +108,8 @@ void LoginForm::DressForStage() {
     }
 
     const Skin wing = Skin::Art(LoginMarks::Get(LoginMarks::Wing), {1, 0.8f, 0.42f});
-    Kit::Plate(*title, "金翼", Place::Box(0.075f, 0.05f, 0.25f, 0.95f), wing);
-    Kit::Plate(*title, "金翼", Place::Box(0.75f, 0.05f, 0.925f, 0.95f), wing).Owner().SetLocalScale({-1, 1, 1});
+    Kit::Plate(*title, "金翼", Place::Box(0.03f, 0.05f, 0.205f, 0.95f), wing);
+    Kit::Plate(*title, "金翼", Place::Box(0.795f, 0.05f, 0.97f, 0.95f), wing).Owner().SetLocalScale({-1, 1, 1});
 }
 
 void LoginForm::Submit() const {
