@@ -23,6 +23,11 @@ if(LUDO_SANITIZE)
     add_link_options(-fsanitize=${LUDO_SANITIZE})
 endif()
 
+if(LUDO_FUZZ)
+    # Edge counters alone: tracing every comparison would slow a frame of the game several times.
+    add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     set(CMAKE_CXX_COMPILER_LAUNCHER

@@ -92,8 +92,6 @@ TEST_F(MainRoad, ALostServerIsToldAndLeavesAWayOut) {
     game->WaitFor("现在不能掷");
 
     game->StartServer();
-    game->Tap("设置");
-    game->Tap("返回房间");
     game->WaitFor("还没有房间");
 
     // The hall's channel comes back by itself.

@@ -115,7 +115,6 @@ TEST_F(VoicePlayTest, VoiceReturnsAfterTheServerHasRestarted) {
     game->Wait(1);
     game->StartServer();
     // The restart has called the match off.
-    TapSetting("返回房间");
     game->WaitFor("创建房间");
     SeatAll(0);
     Begin();

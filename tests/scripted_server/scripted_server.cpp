@@ -83,8 +83,7 @@ void Peer::Respond(int status, std::string_view body, std::string_view headers) 
                       body.size(), headers, body));
 }
 
-std::string Peer::AcceptSocket() {
-    const std::string request = ReadRequest();
+std::string Peer::AcceptSocket(std::string request) {
     const std::string challenge = HeaderValue(request, "Sec-WebSocket-Key") + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
     std::array<unsigned char, SHA_DIGEST_LENGTH> digest{};
     EVP_Digest(challenge.data(), challenge.size(), digest.data(), nullptr, EVP_sha1(), nullptr);

@@ -31,7 +31,9 @@ public:
     void Respond(int status, std::string_view body, std::string_view headers = {});
 
     /// Answers the WebSocket handshake and gives its request.
-    std::string AcceptSocket();
+    std::string AcceptSocket() { return AcceptSocket(ReadRequest()); }
+    /// Likewise for a request that has been read.
+    std::string AcceptSocket(std::string request);
     void WriteFrame(Opcode opcode, std::string_view payload, bool last = true);
     /// The next message, joined from its frames.
     Frame ReadMessage();
