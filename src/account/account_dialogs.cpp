@@ -11,7 +11,7 @@ Object& Notice(Object& parent, std::string_view text, Kit::Action dismiss) {
     Image& window = Kit::Card(canvas, "窗", Place::Centered(560, 300), Riziviraz::Panel());
     Kit::Text(window, "提示", Place::Row(28, 44), {.size = 32, .bold = true});
     Kit::Text(window, text, Place::Row(88, 80, 28), {.color = Color::White.WithAlpha(0.86f), .shrinkTo = 14});
-    Kit::Key(window, "知道了", Place::Row(196, 84, 80), {.skin = AccountStyle::Confirm(), .ink = LudoFinish::InkBrown},
+    Kit::Key(window, "知道了", Place::Row(196, 84, 80), {.skin = Skin::Confirm(), .ink = LudoFinish::InkBrown},
              std::move(dismiss));
     return canvas.Owner();
 }

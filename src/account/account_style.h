@@ -20,14 +20,9 @@ inline constexpr Color WarningInk{1, 0.62f, 0.55f};
 TexturePtr Sky();
 
 Skin Rounded(Color fill);
-/// The theme's amber key.
-Skin Confirm();
 
 /// An input of a form, on `skin`.
 TextField& Field(UiObject parent, std::string_view placeholder, const Place& place,
                  const Skin& skin = Rounded(Color::White.WithAlpha(0.08f)));
-
-/// "积分", followed by `gap` and the balance once that is known.
-std::string PointsText(int balance, std::string_view gap);
 
 }  // namespace ludo::AccountStyle

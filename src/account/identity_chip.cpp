@@ -4,6 +4,7 @@
 #include "account/ludo_account_ui.h"
 #include "account/portrait.h"
 #include "look/board_view.h"
+#include "look/points_text.h"
 #include "session/sign_in.h"
 
 namespace ludo {
@@ -13,8 +14,8 @@ constexpr Color BoardGold{0.83f, 0.7f, 0.46f};
 
 }  // namespace
 
-ChipLayout ChipLayout::For(const LudoSideFit& canvas, bool folded) {
-    ChipLayout layout;
+IdentityLayout IdentityLayout::For(const LudoSideFit& canvas, bool folded) {
+    IdentityLayout layout;
     const float bar = layout.height = LudoScreen::PhonePx(canvas.canvasH, LudoScreen::PhoneBarPx);
     layout.avatar = Clamp(0.96f * bar, 56, std::max(bar - 2, 56.f));
     layout.key = 1.35f * bar;
@@ -61,7 +62,7 @@ void IdentityChip::PaintSeat() {
 
 void IdentityChip::Update() {
     if (std::exchange(shownBalance, SignIn::balance) != SignIn::balance) {
-        goldLine->SetText(AccountStyle::PointsText(SignIn::balance, " "));
+        goldLine->SetText(PointsText(SignIn::balance));
     }
     const LudoSideFit canvas = LudoUiFit::Measure(Area());
     if (canvas == laidFor && BoardView::SideFolded() == laidFolded) return;
@@ -71,7 +72,7 @@ void IdentityChip::Update() {
 }
 
 void IdentityChip::Fit() {
-    const ChipLayout layout = ChipLayout::For(laidFor, laidFolded);
+    const IdentityLayout layout = IdentityLayout::For(laidFor, laidFolded);
     const float bar = layout.height;
     Put(*chip, Place::At(laidFor.safeLeft + 16, 0, layout.width, bar));
     Put(*avatar, Place::Left(12, layout.avatar, layout.avatar));

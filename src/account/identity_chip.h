@@ -6,9 +6,9 @@
 namespace ludo {
 
 /// The sizes of the chip's parts, in canvas units.
-struct ChipLayout {
+struct IdentityLayout {
     /// With the side panel `folded` the chip has no keys and is only as wide as it needs to be.
-    static ChipLayout For(const LudoSideFit& canvas, bool folded);
+    static IdentityLayout For(const LudoSideFit& canvas, bool folded);
 
     float height = 0, width = 0;
     float avatar = 0, key = 0;

@@ -130,7 +130,7 @@ void Backpack::Bind(int local) {
 
 Task Backpack::Assign(int cardId, int local) {
     const std::string piece = PieceName(local, shown.india);
-    const Reply reply = co_await Api::Post(table.Path("pack"), {{"id", cardId}, {"plane", local}});
+    const Reply reply = co_await Api::Post(table.Path("/pack"), {{"id", cardId}, {"plane", local}});
     if (!reply.ok) co_return notice->Show(FriendlyErr(reply));
 
     pickingId = 0;

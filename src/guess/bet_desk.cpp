@@ -44,7 +44,7 @@ Task BetDesk::WatchTarget() {
 
 Task BetDesk::RefreshOnce() {
     const int generation = ++refreshGen;
-    const Reply reply = co_await Api::Get(table.Path("guess"));
+    const Reply reply = co_await Api::Get(table.Path("/guess"));
     if (!reply.ok || generation != refreshGen) co_return;
     const std::optional<GuessData> data = ParseData<GuessData>(reply.body);
     if (!data) co_return;
@@ -57,7 +57,7 @@ Task BetDesk::RefreshOnce() {
 
 Task BetDesk::Send(Wager wager, int seat) {
     const Reply reply =
-        co_await Api::Post(table.Path("guess"), {{"kind", wager.kind}, {"pick", wager.pick}, {"stake", wager.stake}});
+        co_await Api::Post(table.Path("/guess"), {{"kind", wager.kind}, {"pick", wager.pick}, {"stake", wager.stake}});
     if (!reply.ok) co_return notice->Show(FriendlyErr(reply));
     if (reply.body.empty()) co_return notice->Show("没报上");
 

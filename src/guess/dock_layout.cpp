@@ -38,10 +38,11 @@ DockLayout DockLayout::For(const LudoSideFit& fit, float boardWidth) {
     const float width = between > 80 ? between : std::max(SmallestSide, strip - 28);
     const float height = std::max(SmallestSide, fit.canvasH - top - bottom);
     const float edge = 0.014f * width;
-    const float gap = 0.027f * width;
+    const float gap = KeyGap * width;
     const float inner = width - 2 * edge;
     const float toolWidth = (width - 2 * gap) / 3;
 
+    const float toolHeight = LudoScreen::PhonePx(fit.canvasH, ToolRowPx);
     const float bannerHeight = 0.134f * height;
     const float noticeHeight = 0.052f * height;
     const float stakeHeight = 0.109f * height;
@@ -52,7 +53,8 @@ DockLayout DockLayout::For(const LudoSideFit& fit, float boardWidth) {
 
     return {
         .panel = Place::Box(boardWidth, 0, 1, 1).Inset(LeftMargin, bottom, right, top),
-        .talkKey = Place::At(toolWidth + gap, 0, toolWidth, LudoScreen::PhonePx(fit.canvasH, ToolRowPx)),
+        .toolRow = Place::Box(boardWidth, 1, 1, 1).Inset(LeftMargin, -top - toolHeight, right, top),
+        .talkKey = Place::At(toolWidth + gap, 0, toolWidth, toolHeight),
         .banner = Place::At(edge, 0.132f * height, inner, bannerHeight),
         .faces = Lettered(picks(3, 2), 0.48f, 28),
         .parities = Lettered(picks(2, 1), 0.28f, 24),

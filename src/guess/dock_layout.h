@@ -18,10 +18,15 @@ struct KeyGrid {
 
 /// Where the guess panel lies in the side strip of a canvas, and where its parts lie in it.
 struct DockLayout {
+    /// Between two keys, as a share of the panel's width.
+    static constexpr float KeyGap = 0.027f;
+
     /// `boardWidth` is the share of the canvas that lies left of the strip.
     static DockLayout For(const LudoSideFit& fit, float boardWidth);
 
     Place panel;
+    /// The top of the panel, where the board puts its own keys. Like the panel it is placed on the canvas.
+    Place toolRow;
     /// The middle column of the tool row, between the board's own two keys.
     Place talkKey;
     Place banner;

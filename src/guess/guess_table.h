@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include <fmt/format.h>
+#include "session/match_api.h"
 
 namespace ludo {
 
@@ -17,7 +17,7 @@ struct GuessTable {
     int roomStake = 0;
 
     bool Online() const { return matchId > 0; }
-    std::string Path(std::string_view action) const { return fmt::format("/api/matches/{}/{}", matchId, action); }
+    std::string Path(std::string_view action) const { return MatchApi::Path(matchId, action); }
 };
 
 }  // namespace ludo

@@ -63,8 +63,6 @@ public:
     /// dock's horn key joins it there.
     void SetExtras(UiRect& sheet, Object& shade);
 
-    bool holdGuess = false;
-
 private:
     void Wake() override;
     void Update() override;
@@ -77,6 +75,7 @@ private:
     void CelebrateWin(const GuessBet& bet);
 
     GuessTable table;
+    bool holdGuess = false;
     /// The canvas and the board's share of it, as of the last layout.
     std::pair<LudoSideFit, float> laidFor;
 

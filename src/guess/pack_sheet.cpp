@@ -82,8 +82,7 @@ void BuildPieceKey(Image& panel, int local, const PackView& view, const PackActi
     const std::string state = finished ? "已到达" : full ? "已满" : fmt::format("{} / {}", cards, Skill::MaxPerPiece);
 
     const Place place = Place::At(32 + 280 * (local % 2), 277 + 107 * (local / 2), 266, 93);
-    Image& key =
-        Kit::Plate(panel, name, place, takes ? Skin{Riziviraz::Gold()}.Or(LudoFinish::NightOn()) : Riziviraz::Strip());
+    Image& key = Kit::Plate(panel, name, place, takes ? Skin::Gold() : Riziviraz::Strip());
     if (takes) Kit::OnTap(key, std::bind_front(actions.bind, local));
     const Color ink = takes ? PackInk : PackSoft;
     PackText(key, name, Place::At(14, 18, 125, 57), {.size = 34, .bold = true, .color = ink});
@@ -118,8 +117,7 @@ void BuildRow(Image& panel, int index, const SkillCard& card, const PackView& vi
         return;
     }
     const bool known = card.id > 0;
-    Image& plate =
-        Kit::Plate(row, "指定", Place::At(627, 31, 188, 82), Skin{Riziviraz::Gold()}.Or(LudoFinish::NightOn()));
+    Image& plate = Kit::Plate(row, "指定", Place::At(627, 31, 188, 82), Skin::Gold());
     PackText(plate, known ? "指定" : "同步中", Place::Fill(14), {.size = 34, .bold = true, .color = PackInk});
     if (known) Kit::OnTap(row, std::bind_front(actions.pick, card.id));
 }

@@ -118,7 +118,7 @@ Task SkillOffer::DrawSum(bool keep) {
 TaskOf<Reply> SkillOffer::Ask(Form form) {
     ++drawsUnderWay;
     const ScopeExit answered{[this] { --drawsUnderWay; }};
-    co_return co_await Api::Post(table.Path("skill"), std::move(form));
+    co_return co_await Api::Post(table.Path("/skill"), std::move(form));
 }
 
 void SkillOffer::Accept(const SkillBody& drawn, std::string_view note) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "look/ludo_lang.h"
+#include "look/points_text.h"
 #include "look/riziviraz.h"
 #include "match/rules/seat.h"
 
@@ -47,6 +48,10 @@ Color StatusInk(std::string_view status) {
     return status == GuessStatus::Won ? WonInk : status == GuessStatus::Open ? LudoFinish::InkWarm : SettledInk;
 }
 
+Color NetInk(int net) {
+    return net > 0 ? GainInk : net < 0 ? LossInk : PlainInk;
+}
+
 void BuildBetMark(UiObject row, const Place& place, const Cell& cell) {
     UiRect& mark = Kit::Node(row, "投注", place);
     const auto look = [&](Align align, std::string name) {
@@ -75,9 +80,7 @@ std::array<Cell, Columns> Cells(const GuessSlip& slip) {
         {slip.drawText.empty() ? "—" : ReplaceAll(slip.drawText, "掷出", "第一颗"), PlainInk},
         {slip.status, StatusInk(slip.status)},
         {std::to_string(slip.payout), PlainInk},
-        {fmt::format("{}{}", slip.net > 0 ? "+" : "", slip.net), slip.net > 0   ? GainInk
-                                                                 : slip.net < 0 ? LossInk
-                                                                                : PlainInk},
+        {Signed(slip.net), NetInk(slip.net)},
     }};
 }
 

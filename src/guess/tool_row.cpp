@@ -1,7 +1,5 @@
 #include "guess/tool_row.h"
 
-#include "look/riziviraz.h"
-
 namespace ludo {
 
 void ToolRow::PlaceTalkKey(Image& key) const {
@@ -13,7 +11,7 @@ void ToolRow::PlaceExtra(UiObject key, Extra extra) const {
     const float left = extra == Extra::Horn ? 0.06f : 0.52f;
     key->SetParent(&extras->Owner());
     Put(key, Place::Box(left, 0.035f, left + 0.42f, 0.155f));
-    Kit::Dress(*key->Get<Image>(), Skin{Riziviraz::Key()}.Or(LudoFinish::NightOff()));
+    Kit::Dress(*key->Get<Image>(), Skin::Key());
 }
 
 }  // namespace ludo

@@ -122,7 +122,7 @@ bool IndiaPlay::EndMove(int face, bool captured, bool pickedShot) {
         Say(WinText(table.seat));
         return false;
     }
-    if (face != 6 && !captured) {
+    if (!IndiaRules::RollAgain(face, captured)) {
         NextSeat(who + (pickedShot ? " 打完了" : " 走到了"));
         return true;
     }

@@ -41,8 +41,7 @@ std::string IndiaServerMatch::Stamp() const {
 }
 
 void IndiaServerMatch::ReadJson(JsonReader& json) {
-    MatchSnapshot::ReadJson(json);
-    JSON_FIELDS(json, status, matchId, stake, pack);
+    RoomSnapshot::ReadJson(json);
     json.Numbered("seat", seats);
 }
 

@@ -25,21 +25,15 @@ struct IndiaPickReply {
 };
 
 /// A snapshot of the room, or of the match alone.
-struct IndiaServerMatch : MatchSnapshot {
+struct IndiaServerMatch : RoomSnapshot {
     struct Throw {
         int seat = 0;
         int face = 0;
     };
 
-    std::string status;
-    int matchId = 0;
-    int stake = 0;
-    std::optional<std::vector<SkillCard>> pack;
     /// User ids.
     std::array<std::string, SeatCount> seats;
 
-    bool Running() const { return status == "进行中"; }
-    bool Ended() const { return status == "已结束"; }
     /// None unless there are sixteen pieces, all of them on the board.
     std::optional<IndiaPosition> Position() const;
     HpColumn Hp() const;

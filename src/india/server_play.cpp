@@ -11,8 +11,8 @@
 #include "guess/ludo_guess_ui.h"
 #include "india/rules/india_turn.h"
 #include "panel/india_hud.h"
-#include "session/api.h"
 #include "session/current_room.h"
+#include "session/match_api.h"
 
 namespace ludo {
 namespace {
@@ -56,7 +56,7 @@ Task ServerPlay::ThrowDie() {
     // A slow answer to it would tell of the time before this throw.
     poll.Stop();
     const auto throwing = Raise(table.rolling);
-    const Reply reply = co_await Api::Post(MatchPath("/roll"), {{"player", SignIn::userId}});
+    const Reply reply = co_await MatchApi::Roll(matchId);
     if (const auto error = Failure(reply)) {
         stage.hud.Guess().Tell(*error);
         Say(PlayerText(*error, {}));
@@ -89,8 +89,7 @@ Task ServerPlay::PlayMove(IndiaMove move) {
 
 Task ServerPlay::ServerThenPlay(IndiaMove move, int shot, bool picked) {
     const auto moving = Raise(table.walking);
-    const Reply reply =
-        co_await Api::Post(MatchPath("/pick"), {{"player", SignIn::userId}, {"plane", move.piece}, {"shot", shot}});
+    const Reply reply = co_await MatchApi::Pick(matchId, move.piece, shot);
     if (const auto error = Failure(reply)) {
         Say(PlayerText(*error, {}));
         Arm();
@@ -156,7 +155,7 @@ Shot ServerPlay::ServerGun(const IndiaMove& move, int target) {
 
 Task ServerPlay::Pull() {
     nextSync = Clock::Now() + PollSeconds;
-    const Reply reply = co_await Api::Get(roomId > 0 ? fmt::format("/api/rooms/{}", roomId) : MatchPath());
+    const Reply reply = co_await Api::Get(roomId > 0 ? fmt::format("/api/rooms/{}", roomId) : MatchApi::Path(matchId));
     if (const auto error = Failure(reply)) {
         if (CurrentRoom::Lost(*error)) LeaveBoard();
         co_return;
@@ -273,10 +272,6 @@ void ServerPlay::TakeTurn(const IndiaServerMatch& snapshot) {
 
 void ServerPlay::LeaveBoard() {
     if (!std::exchange(leaving, true) && onExit) onExit();
-}
-
-std::string ServerPlay::MatchPath(std::string_view action) const {
-    return fmt::format("/api/matches/{}{}", matchId, action);
 }
 
 }  // namespace ludo

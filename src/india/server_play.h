@@ -40,8 +40,6 @@ private:
     void TakeTurn(const IndiaServerMatch& snapshot);
     void LeaveBoard();
 
-    std::string MatchPath(std::string_view action = {}) const;
-
     std::function<void()> onExit;
     int roomId;
     int matchId;

@@ -24,7 +24,7 @@ bool AutoPlayer::Claim(const RoomDetail& room, int mySeat) {
 
 std::optional<int> AutoPlayer::ChoosePlane(const RoomDetail& room, int mySeat) {
     const std::optional<Planes> planes = LudoRules::ToPlanes(room.planes);
-    if (!planes || !room.WaitsForPick() || room.dice < 1 || room.dice > 6) return std::nullopt;
+    if (!planes || !room.WaitsForPick() || !IsFace(room.dice)) return std::nullopt;
 
     std::vector<LudoMove> moves = LudoRules::LegalMoves(*planes, mySeat, room.dice);
     if (room.pack) moves = LudoRules::WithPack(std::move(moves), *planes, mySeat, room.dice, *room.pack);

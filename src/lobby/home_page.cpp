@@ -45,8 +45,7 @@ void HomePage::AddHomeCard(std::string_view title, std::string_view kind, Vec2 c
     Kit::Text(card, "四人一桌", Place::Box(0.06f, 0.032f, 0.534f, 0.15f),
               {.size = 0.042f * width, .color = {0.78f, 0.85f, 1}, .align = Align::MiddleLeft});
 
-    Image& badge = Kit::Plate(card, "入口", Place::Box(0.54f, 0.067f, 0.957f, 0.24f),
-                              Skin::Art(Riziviraz::Confirm()).Or(LudoFinish::Primary()));
+    Image& badge = Kit::Plate(card, "入口", Place::Box(0.54f, 0.067f, 0.957f, 0.24f), Skin::Confirm());
     Kit::Text(badge, "进入大厅", Place::Box(0.12f, 0.19f, 0.88f, 0.86f),
               {.size = 0.056f * width, .bold = true, .color = {0.27f, 0.13f, 0.02f}});
 }

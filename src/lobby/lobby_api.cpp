@@ -6,6 +6,7 @@
 
 #include "engine/core/utf.h"
 #include "engine/net/json.h"
+#include "session/match_api.h"
 
 namespace ludo::LobbyApi {
 namespace {
@@ -63,12 +64,11 @@ TaskOf<RoomReply> PostRoom(int roomId, std::string action, Form form) {
 }
 
 TaskOf<RoomReply> Roll(int matchId) {
-    return Post(fmt::format("/api/matches/{}/roll", matchId), {{"player", SignIn::userId}});
+    co_return Finish(co_await MatchApi::Roll(matchId));
 }
 
 TaskOf<RoomReply> Pick(int matchId, int plane, int shot) {
-    return Post(fmt::format("/api/matches/{}/pick", matchId),
-                {{"player", SignIn::userId}, {"plane", plane}, {"shot", shot}});
+    co_return Finish(co_await MatchApi::Pick(matchId, plane, shot));
 }
 
 }  // namespace ludo::LobbyApi

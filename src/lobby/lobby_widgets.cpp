@@ -33,7 +33,7 @@ private:
 KeyLook PillLook(Pill pill, TextSize size) {
     const bool amber = pill == Pill::Amber;
     return Kit::Shrinking(KeyLook{
-        .skin = amber ? Skin::Art(Riziviraz::Confirm()).Or(LudoFinish::Primary()) : Riziviraz::Capsule(),
+        .skin = amber ? Skin::Confirm() : Riziviraz::Capsule(),
         .size = size,
         .ink = amber ? LudoFinish::InkBrown : LudoFinish::InkWarm,
         .captionPlace = Place::Box(0.1f, 0.16f, 0.9f, 0.86f),

@@ -2,6 +2,7 @@
 
 #include "account/ludo_account_ui.h"
 #include "audio/ludo_sfx.h"
+#include "board/guess_panel.h"
 #include "engine/platform/device.h"
 #include "india/india_hotseat.h"
 #include "lobby/home_page.h"
@@ -125,7 +126,7 @@ void LudoLobby::OpenIndiaBoard(int seat) {
     if (shown.pack) setup.pack = *shown.pack;
 
     shell->Hide();
-    IndiaHotseat::Open(std::move(setup));
+    IndiaHotseat::Open(setup);
 }
 
 void LudoLobby::ReturnFromIndia() {
@@ -153,6 +154,7 @@ void LudoLobby::LoseRoom(std::string_view refusal) {
 
 void LudoLobby::Complain(std::string_view message, float rise) {
     if (driver->IsOpen()) return driver->ShowPlayNote(std::string{message});
+    if (IndiaHotseat::Current()) return GuessPanel::Live()->Tell(message);
     shell->Complain(message, rise);
 }
 

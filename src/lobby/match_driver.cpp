@@ -99,7 +99,6 @@ Task MatchDriver::Resume() {
 }
 
 void MatchDriver::BuildDisplay(int stake) {
-    LudoAccountUI::PaintSeat();
     backBar = Kit::Screen(&Owner(), "返回房间", CanvasOrder).Owner();
     hud = backBar->Add<ClassicHud>(HudSetup{.matchId = matchId,
                                             .mySeat = mySeat,

@@ -5,14 +5,10 @@
 
 #include <fmt/format.h>
 
-#include "look/seat_style.h"
+#include "look/points_text.h"
 
 namespace ludo::ResultTexts {
 namespace {
-
-std::string Signed(std::int64_t value) {
-    return fmt::format("{}{}", value > 0 ? "+" : "", value);
-}
 
 std::string_view OrNone(std::string_view cards) {
     return cards.empty() ? "无" : cards;
@@ -52,7 +48,7 @@ std::string EndMineLine(const RoomSeat& seat) {
 
 std::string EndRankLine(const RoomDetail& room, int seat) {
     const RoomSeat& result = room.SeatAt(seat);
-    std::string text = fmt::format("{}    第{}名", SeatStyle::SeatNames.at(seat), result.place);
+    std::string text = fmt::format("{}    第{}名", SeatWords.at(seat), result.place);
     if (EntryStake(room) > 0) text += "    净 " + Signed(result.net);
     if (Flew(result)) {
         text += fmt::format("\n进终点 {}    打回 {}    被打回 {}    走了 {} 步", result.home, result.hit, result.hitBy,

@@ -32,9 +32,9 @@ void RoomList::ReadJson(JsonReader& json) {
 }
 
 void RoomDetail::ReadJson(JsonReader& json) {
-    JSON_FIELDS(json, id, name, kind, owner, members, stake, status, pull, matchId, matchStake, rake);
-    JSON_FIELDS(json, rules, seconds, pack, dropClock, drops);
-    MatchSnapshot::ReadJson(json);
+    JSON_FIELDS(json, id, name, kind, owner, members, pull, matchStake, rake);
+    JSON_FIELDS(json, rules, seconds, dropClock, drops);
+    RoomSnapshot::ReadJson(json);
 
     ReadFlags(json, "ready", seats, &RoomSeat::ready);
     ReadFlags(json, "bot", seats, &RoomSeat::bot);

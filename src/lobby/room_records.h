@@ -67,36 +67,27 @@ struct RoomSeat {
 };
 
 /// A snapshot of a room and of its match.
-struct RoomDetail : MatchSnapshot {
+struct RoomDetail : RoomSnapshot {
     int id = 0;
     std::string name;
     std::string kind;
     std::string owner;
     std::string members;
-    /// Points a match; 0 or less is practice.
-    int stake = 0;
-    std::string status;
     std::array<RoomSeat, SeatCount> seats;
     /// This is not the room that was asked for, but the one in which the player is still held.
     bool pull = false;
 
-    /// The running or last match; 0 before the first.
-    int matchId = 0;
-    /// What that match was entered for, and what the house kept of it.
+    /// What the running or last match was entered for, and what the house kept of it.
     int matchStake = 0, rake = 0;
 
     /// The rule set of `planes`, `turn` and `playPhase`.
     std::string rules;
     /// Left on the turn's clock.
     int seconds = 0;
-    /// The asking player's skill cards. When absent, they are what they were.
-    std::optional<std::vector<SkillCard>> pack;
     /// The server's clock, in milliseconds, by which `drops` fall.
     std::int64_t dropClock = 0;
     std::vector<StarDropState> drops;
 
-    bool Running() const { return status == "进行中"; }
-    bool Ended() const { return status == "已结束"; }
     bool League() const;
     /// The first seat that the user holds.
     std::optional<int> SeatOf(std::string_view userId) const;

@@ -23,7 +23,7 @@ void AddBadge(Image& card, int seat) {
     const bool word = !LudoLang::Chinese();
     const Place place = word ? Place::Box(0.06f, 0.86f, 0.42f, 0.96f) : Place::Box(0.06f, 0.827f, 0.246f, 0.95f);
     Image& badge = Kit::Plate(card, "队标", place, Skin::Rounded(28, SeatStyle::SeatColors[seat]));
-    FittedText(badge, SeatStyle::SeatNames[seat], word ? Place::Box(0.1f, 0, 0.9f, 1) : Place::Fill(),
+    FittedText(badge, SeatWords[seat], word ? Place::Box(0.1f, 0, 0.9f, 1) : Place::Fill(),
                {.size = (word ? 0.055f : 0.072f) * card.Area().Height(), .bold = true, .color = BadgeInks[seat]});
 }
 

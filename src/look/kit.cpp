@@ -6,6 +6,7 @@
 #include "look/ludo_lang.h"
 #include "look/ludo_press.h"
 #include "look/painting.h"
+#include "look/riziviraz.h"
 
 namespace ludo {
 namespace {
@@ -21,6 +22,18 @@ Skin KeySkin(const Skin& skin, Color ink) {
 
 Skin Skin::Rounded(int radius, Color fill) {
     return {Shapes::Rounded(radius), fill};
+}
+
+Skin Skin::Key() {
+    return Skin{Riziviraz::Key()}.Or(LudoFinish::NightOff());
+}
+
+Skin Skin::Gold() {
+    return Skin{Riziviraz::Gold()}.Or(LudoFinish::NightOn());
+}
+
+Skin Skin::Confirm() {
+    return Art(Riziviraz::Confirm()).Or(LudoFinish::Primary());
 }
 
 void KeyWidget::Paint(const Skin& skin, Color ink) const {

@@ -43,6 +43,10 @@ struct Skin {
     static Skin Icon(SpritePtr icon, Color tint = Color::White) { return {std::move(icon), tint, Fit::KeepAspect}; }
     /// A rectangle of one colour with corners of that radius.
     static Skin Rounded(int radius, Color fill);
+    /// The theme's plain, chosen and confirming keys; while their art is missing, the palette's.
+    static Skin Key();
+    static Skin Gold();
+    static Skin Confirm();
 
     /// This skin, or `fallback` when its art is missing.
     Skin Or(const Skin& fallback) const { return sprite ? *this : fallback; }

@@ -12,8 +12,7 @@ Ref<Object> sheet;
 
 void AddRow(UiObject column, const LudoLang::Language& language) {
     const bool current = language.code == LudoLang::Code();
-    const Skin skin =
-        current ? Skin{Riziviraz::Gold()}.Or(LudoFinish::NightOn()) : Skin{Riziviraz::Key()}.Or(LudoFinish::NightOff());
+    const Skin skin = current ? Skin::Gold() : Skin::Key();
     Image& row = Kit::Card(column, std::string{language.code}, {}, skin);
     SizeHint::Set(row, {.minHeight = RowHeight, .height = RowHeight});
     Kit::OnTap(row, [code = language.code] {

@@ -36,12 +36,6 @@ LudoText& LudoText::SetSize(TextSize size) {
     return SetFit(fit);
 }
 
-LudoText& LudoText::SetAuthoredAlignment(Align align) {
-    authored = align;
-    Mirror();
-    return *this;
-}
-
 void LudoText::Mirror() {
     if (!authored) authored = Alignment();
     SetAlignment(LudoLang::RightToLeft() ? Mirrored(*authored) : *authored);

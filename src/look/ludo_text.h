@@ -43,8 +43,6 @@ public:
     LudoText& SetFit(TextFit value);
     /// Sets the font size, and fits again.
     LudoText& SetSize(TextSize size);
-    /// As it reads from left to right; a right-to-left language mirrors it.
-    LudoText& SetAuthoredAlignment(Align align);
 
     /// Takes the authored alignment, mirrored if the language asks for it. The first call takes the present alignment
     /// as the authored one.

@@ -37,4 +37,23 @@ struct MatchSnapshot {
     }
 };
 
+/// What both boards read of a room besides: which match that is, and whether it still runs.
+struct RoomSnapshot : MatchSnapshot {
+    std::string status;
+    /// The running or last match; 0 before the first.
+    int matchId = 0;
+    /// Points a match; 0 or less is practice.
+    int stake = 0;
+    /// The asking player's skill cards. When absent, they are what they were.
+    std::optional<std::vector<SkillCard>> pack;
+
+    bool Running() const { return status == "进行中"; }
+    bool Ended() const { return status == "已结束"; }
+
+    void ReadJson(JsonReader& json) {
+        MatchSnapshot::ReadJson(json);
+        JSON_FIELDS(json, status, matchId, stake, pack);
+    }
+};
+
 }  // namespace ludo

@@ -2,6 +2,7 @@
 
 #include "account/ludo_account_ui.h"
 #include "guess/ludo_guess_ui.h"
+#include "look/points_text.h"
 #include "look/riziviraz.h"
 #include "match/ludo_match.h"
 
@@ -60,8 +61,8 @@ void ClassicHud::PaintChips() {
     std::optional<int> wide;
     for (const int seat : ChipOrder) {
         const bool settled = !standings.running && standings.stake > 0;
-        const int number = settled ? standings.net[seat] : standings.score[seat];
-        contents[seat] = ChipOf(seat, fmt::format("{}{}", settled && number > 0 ? "+" : "", number), focus);
+        contents[seat] =
+            ChipOf(seat, settled ? Signed(standings.net[seat]) : std::to_string(standings.score[seat]), focus);
         if (contents[seat].guessedFace) wide = seat;
     }
 

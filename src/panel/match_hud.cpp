@@ -1,8 +1,10 @@
 #include "panel/match_hud.h"
 
+#include "guess/dock_layout.h"
 #include "guess/ludo_guess_ui.h"
 #include "guess/voice_dock.h"
 #include "look/board_view.h"
+#include "look/points_text.h"
 #include "look/riziviraz.h"
 #include "match/ludo_match.h"
 #include "panel/settings_sheet.h"
@@ -11,13 +13,12 @@
 namespace ludo {
 namespace {
 
-constexpr float ActionRowPx = 80;
 constexpr int SmallestCaption = 10;
 /// Beside the glyph that is painted on an action key's left.
 constexpr Place BesideGlyph = Place::Box(0.405f, 0, 0.93f, 1);
 
 Place ActionColumn(int column) {
-    constexpr float Gap = 0.027f;
+    constexpr float Gap = DockLayout::KeyGap;
     constexpr float Width = (1 - 2 * Gap) / 3;
     const float left = (Width + Gap) * column;
     return Place::Box(left, 0, left + Width, 1);
@@ -104,8 +105,6 @@ void MatchHud::FitChrome(const Shape& shape) {
     const auto& [fit, boardWidth] = shape;
     const float height = fit.canvasH;
     const float bar = LudoScreen::PhonePx(height, LudoScreen::PhoneBarPx);
-    const float row = LudoScreen::PhonePx(height, ActionRowPx);
-    const float rowTop = bar + 0.076f * height;
 
     Put(*topBar, Place::Row(0, bar));
     Put(*gear, Place::Pin(Anchor::TopRight, {-20 - fit.safeRight, -0.1f * bar}, Vec2{0.8f * bar}));
@@ -113,7 +112,7 @@ void MatchHud::FitChrome(const Shape& shape) {
         Place::Pin(Anchor::TopRight, {-18 - fit.safeRight, -bar}, Vec2{0.42f, Practice() ? 0.55f : 0.76f} * height));
     Put(*sidePanel, Place::Box(boardWidth, 0, 1, 1)
                         .Inset(0, fit.safeBottom + 0.046f * height, 16 + fit.safeRight, bar + 0.038f * height));
-    Put(*actionRow, Place::Box(boardWidth, 1, 1, 1).Inset(22, -rowTop - row, 38 + fit.safeRight, rowTop));
+    const float row = Put(*actionRow, DockLayout::For(fit, boardWidth).toolRow).Height();
     for (LudoText* caption : actionRow->Owner().AllInChildren<LudoText>()) caption->SetSize(0.43f * row);
 
     sidePanel->SetVisible(!BoardView::SideFolded());
@@ -123,7 +122,7 @@ void MatchHud::FitChrome(const Shape& shape) {
 
 void MatchHud::ShowBalance() {
     if (std::exchange(lastBalance, SignIn::balance) == SignIn::balance) return;
-    balance->SetText(lastBalance < 0 ? "积分" : fmt::format("积分 {}", lastBalance));
+    balance->SetText(PointsText(lastBalance));
 }
 
 }  // namespace ludo

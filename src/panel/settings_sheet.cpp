@@ -33,7 +33,7 @@ void SeatRow(Object& key, Image& sheet, int row, int rows) {
     const float top = RowsTop - row * pitch;
     key.SetParent(&sheet.Owner());
     Put(key, Place::Box(0.06f, top - KeyShareOfRow * pitch, 0.94f, top));
-    Kit::Dress(*key.Get<Image>(), Skin{Riziviraz::Key()}.Or(LudoFinish::NightOff()));
+    Kit::Dress(*key.Get<Image>(), Skin::Key());
     if (auto* caption = key.GetInChildren<LudoText>())
         caption->SetFit({.shrinkTo = SmallestCaption}).SetSize(CaptionSize);
 }

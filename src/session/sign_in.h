@@ -15,7 +15,7 @@ inline constexpr int UnknownBalance = -1;
 inline bool signedIn = false;
 /// The account id, else the name typed at sign-in.
 inline std::string userId;
-/// Set a little before `signedIn`. Never log it, nor an address that holds it.
+/// Never log it, nor an address that holds it.
 inline std::string token;
 /// The player's points; negative until they are known.
 inline int balance = UnknownBalance;

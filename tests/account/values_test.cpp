@@ -43,10 +43,10 @@ TEST(StageLayout, SizesTheSheetByModeAndMakesRoomOnNarrowScreens) {
     EXPECT_TRUE(std::ranges::is_sorted(narrow.bandEdges));
 }
 
-TEST(ChipLayout, GivesUpItsKeysWhenFolded) {
-    EXPECT_NEAR(ChipLayout::For(FullHd, true).width, 482.7, 0.1);
-    EXPECT_NEAR(ChipLayout::For(FullHd, false).width, 740, 0.1);
-    EXPECT_NEAR(ChipLayout::For(FullHd, false).pointsWidth, 205, 0.1);
+TEST(IdentityLayout, GivesUpItsKeysWhenFolded) {
+    EXPECT_NEAR(IdentityLayout::For(FullHd, true).width, 482.7, 0.1);
+    EXPECT_NEAR(IdentityLayout::For(FullHd, false).width, 740, 0.1);
+    EXPECT_NEAR(IdentityLayout::For(FullHd, false).pointsWidth, 205, 0.1);
 }
 
 TEST(PortraitUpload, SendsSmallPicturesAsTheyAreAndScalesTheRest) {

@@ -123,6 +123,19 @@ TEST_F(MainRoad, TheIndiaBoardHandsTheRoomBack) {
     AwaitPlane(0, Zone::Track);
 }
 
+TEST_F(MainRoad, APlayerPulledBackToTheIndiaBoardIsToldWhy) {
+    LaunchToHome();
+    ScriptedPlayer(Server().Port()).Host("印度棋", Seat::Yellow);
+    StartStaked(100, Board::India);
+    game->Tap("设置");
+    game->Tap("返回房间");
+    game->WaitFor("返回大厅");
+    game->Tap("返回大厅");
+    game->WaitFor("回去");
+    game->Tap("进入");
+    game->WaitFor("这局还没结束，不能去别的房间");
+}
+
 TEST_F(MainRoad, AStakedMatchHoldsItsPlayersAndPaysOut) {
     LaunchToHome();
     ScriptedPlayer stranger(Server().Port());

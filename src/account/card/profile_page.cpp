@@ -9,6 +9,7 @@
 #include "engine/canvas/mask.h"
 #include "look/painting.h"
 #include "look/pictures.h"
+#include "look/points_text.h"
 #include "look/riziviraz.h"
 #include "session/sign_in.h"
 
@@ -62,7 +63,7 @@ void ProfilePage::BuildColumn() {
                    {.size = 32, .bold = true, .shrinkTo = SmallestType, .shadow = shadow});
     mailLine = Kit::Text(column, "", Place::At(12, 253, 296, 48),
                          {.size = 19, .color = {0.83f, 0.91f, 1}, .shrinkTo = SmallestType, .shadow = shadow});
-    Image& plate = Kit::Plate(column, "积分牌", Place::At(48, 326, 224, 62), AccountStyle::Confirm());
+    Image& plate = Kit::Plate(column, "积分牌", Place::At(48, 326, 224, 62), Skin::Confirm());
     minePoints = Kit::Text(plate, "", Place::At(10, 2, 204, 54),
                            {.size = 25, .bold = true, .color = LudoFinish::InkBrown, .shrinkTo = SmallestType});
 }
@@ -108,7 +109,7 @@ void ProfilePage::Update() {
 void ProfilePage::WriteLines() {
     const AccountSession& session = card.Session();
     shown = {SignIn::balance, session.feedback.Left(), session.LoginMail()};
-    minePoints->SetText(AccountStyle::PointsText(shown.balance, "  "));
+    minePoints->SetText(PointsText(shown.balance, "  "));
     mineRemaining->SetText(session.feedback.QuotaText());
     mailLine->SetText(shown.mail.empty() ? "点头像更换" : "登录 " + shown.mail);
 }

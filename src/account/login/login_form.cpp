@@ -100,7 +100,7 @@ void LoginForm::BuildKeys() {
 }
 
 void LoginForm::DressForStage() {
-    submitKey.Paint(AccountStyle::Confirm(), LudoFinish::InkBrown);
+    submitKey.Paint(Skin::Confirm(), LudoFinish::InkBrown);
     modeKey.Paint(Riziviraz::Key(), LudoFinish::InkWarm);
     subtitle->SetColor({0.76f, 0.84f, 0.99f});
     for (const Ref<LudoText>& label : {subtitle, rememberLabel, submitKey.caption, modeKey.caption}) {
@@ -147,8 +147,7 @@ void LoginForm::ToggleRemember() {
 }
 
 void LoginForm::PaintRemember() {
-    Kit::Dress(*rememberMark, rememberOn ? Skin{Riziviraz::Gold()}.Or(LudoFinish::NightOn())
-                                         : Skin{Riziviraz::Key()}.Or(LudoFinish::NightOff()));
+    Kit::Dress(*rememberMark, rememberOn ? Skin::Gold() : Skin::Key());
     rememberTick->SetVisible(rememberOn);
 }
 

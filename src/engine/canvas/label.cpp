@@ -104,7 +104,9 @@ Label& Label::SetTruncate(bool truncate) {
 }
 
 Label& Label::SetBestFit(int minSize, int maxSize) {
-    return Reformat(&TextFormat::bestFit, true).Reformat(&TextFormat::minSize, minSize).Reformat(&TextFormat::maxSize, maxSize);
+    return Reformat(&TextFormat::bestFit, true)
+        .Reformat(&TextFormat::minSize, minSize)
+        .Reformat(&TextFormat::maxSize, maxSize);
 }
 
 Label& Label::ClearBestFit() {
@@ -200,7 +202,8 @@ Rect Label::Extent() const {
 
 void Label::Paint(const PaintContext& context) const {
     const Vec2 corner = Area().Local().Min() + Vec2{fieldShift.value_or(0), 0};
-    TextLook look{glm::translate(context.toList, Vec3{corner, 0}), context.color, shadow, outline, context.worldDensity};
+    TextPaint look{glm::translate(context.toList, Vec3{corner, 0}), context.color, shadow, outline,
+                   context.worldDensity};
     if (fieldShift) {
         look.left = -*fieldShift;
         look.right = Area().Width() - *fieldShift;

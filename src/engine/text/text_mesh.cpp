@@ -13,11 +13,11 @@ constexpr float ScaledSizeSteps = 3;     // A doubling.
 constexpr float LargestPhasedSize = 40;  // Larger text does not show a third of a pixel.
 constexpr float SmallestSize = 2;
 
-float PixelsPerUnit(const TextLook& look) {
+float PixelsPerUnit(const TextPaint& look) {
     return std::max(Length(Vec2{look.toList[0]}), Length(Vec2{look.toList[1]})) * look.worldDensity.value_or(1);
 }
 
-bool IsUprightOnScreen(const TextLook& look) {
+bool IsUprightOnScreen(const TextPaint& look) {
     constexpr float Tolerance = 1e-4f;
     const Mat4& m = look.toList;
     return !look.worldDensity && m[0][0] > 0 &&
@@ -28,7 +28,7 @@ bool IsUprightOnScreen(const TextLook& look) {
 
 class TextMesh::Builder {
 public:
-    Builder(TextMesh& target, const ShapedText& shaped, const TextLayout& textLayout, const TextLook& textLook,
+    Builder(TextMesh& target, const ShapedText& shaped, const TextLayout& textLayout, const TextPaint& textLook,
             bool growing)
         : mesh(target),
           text(shaped),
@@ -113,7 +113,7 @@ private:
     TextMesh& mesh;
     const ShapedText& text;
     const TextLayout& layout;
-    const TextLook& look;
+    const TextPaint& look;
     float fontSize;
     float rasterSize = 0;
     float unitsPerPixel = 1;
@@ -127,7 +127,7 @@ bool TextMesh::Growing(float pixelSize) {
     return sizeChangesInARow > 2;
 }
 
-void TextMesh::Paint(DrawList& list, const ShapedText& text, const TextLayout& layout, const TextLook& look) {
+void TextMesh::Paint(DrawList& list, const ShapedText& text, const TextLayout& layout, const TextPaint& look) {
     const float pixelSize = static_cast<float>(layout.fontSize) * PixelsPerUnit(look);
     if (!std::isfinite(pixelSize) || pixelSize < SmallestSize) return;
 

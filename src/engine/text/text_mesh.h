@@ -10,7 +10,7 @@
 namespace ludo {
 
 /// How a laid-out text is drawn.
-struct TextLook {
+struct TextPaint {
     Mat4 toList{1};  ///< From the layout's box.
     Color color;
     std::optional<TextEffect> shadow;
@@ -21,7 +21,7 @@ struct TextLook {
     float left = std::numeric_limits<float>::lowest();
     float right = std::numeric_limits<float>::max();
 
-    friend bool operator==(const TextLook&, const TextLook&) = default;
+    friend bool operator==(const TextPaint&, const TextPaint&) = default;
 };
 
 /// The quads of one text, kept from frame to frame while nothing about it changes.
@@ -32,7 +32,7 @@ class TextMesh {
 public:
     /// The text or its layout has changed.
     void Invalidate() { builtFor.reset(); }
-    void Paint(DrawList& list, const ShapedText& text, const TextLayout& layout, const TextLook& look);
+    void Paint(DrawList& list, const ShapedText& text, const TextLayout& layout, const TextPaint& look);
 
 private:
     /// Quads of one atlas page that follow each other.
@@ -47,7 +47,7 @@ private:
 
     std::vector<Vertex2D> corners;
     std::vector<Run> runs;
-    std::optional<TextLook> builtFor;
+    std::optional<TextPaint> builtFor;
     int atlasGeneration = 0;
     bool builtGrowing = false;
     float lastPixelSize = 0;

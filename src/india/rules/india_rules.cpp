@@ -126,8 +126,8 @@ std::vector<int> Apply(IndiaPosition& position, int seat, const IndiaMove& move)
     return captured;
 }
 
-bool RollAgain(int dice, std::span<const int> captured) {
-    return dice == 6 || !captured.empty();
+bool RollAgain(int dice, bool captured) {
+    return dice == 6 || captured;
 }
 
 bool HasWon(const IndiaPosition& position, int seat) {

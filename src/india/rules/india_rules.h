@@ -100,7 +100,8 @@ bool Find(std::span<const IndiaMove> moves, int piece);
 
 /// Moves the piece and returns those it captured, ascending. A move of another seat's piece does nothing.
 std::vector<int> Apply(IndiaPosition& position, int seat, const IndiaMove& move);
-bool RollAgain(int dice, std::span<const int> captured);
+/// A six and a capture each earn another throw.
+bool RollAgain(int dice, bool captured);
 bool HasWon(const IndiaPosition& position, int seat);
 
 /// Whether another seat's piece stands 1 to 6 cells behind the loop cell.
