@@ -45,7 +45,7 @@ void MatchHud::PaintAuto(bool on) {
     autoKey.caption->SetText(on ? "自动中" : "自动");
     autoKey.Paint(on ? Skin{Riziviraz::Gold()} : Skin::Art(Riziviraz::Play()),
                   on ? LudoFinish::InkBrown : Color::White);
-    Put(*autoKey.caption, on ? Place::Box(0.07f, 0, 0.93f, 1) : BesideGlyph);
+    Put(*autoKey.caption, on ? Place::Box(0.07f, 0.15f, 0.93f, 0.85f) : BesideGlyph);
 }
 
 ChipContent MatchHud::ChipOf(int seat, std::string number, std::optional<int> focus) const {

@@ -1,7 +1,6 @@
 #include <set>
 
 #include "engine/canvas/label.h"
-#include "engine/platform/resources.h"
 #include "lobby/league_view.h"
 #include "look/lang_pick.h"
 #include "look/ludo_lang.h"
@@ -221,8 +220,6 @@ void LanguageTour::TourSignIn() {
 }
 
 TEST_P(LanguageTour, ShowsEveryTextTranslatedAndWhole) {
-    const std::string table = fmt::format("DuviduZazud/lang/{}", GetParam());
-    if (GetParam() != LudoLang::SourceCode && !Resources::Text(table)) GTEST_SKIP() << "no table";
     LaunchWithRivals();
     LudoLang::Choose(GetParam());
     TourHome();

@@ -61,7 +61,6 @@ TEST(Translations, EveryTableHoldsEveryKeyWithItsNumbersAndNoChinese) {
         if (code == LudoLang::SourceCode) continue;
         SCOPED_TRACE(code);
         const auto entries = Entries(code);
-        if (entries.empty()) continue;
 
         std::size_t asInEnglish = 0;
         for (const auto& [key, inEnglish] : english) {
