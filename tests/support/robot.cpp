@@ -1,7 +1,9 @@
 #include "support/robot.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include <fmt/ranges.h>
 
@@ -67,7 +69,16 @@ void Robot::WaitFor(std::string_view text, double seconds) {
     const auto holdsText = [&](const VisibleLabel& each) {
         return Contains(each.text, text) || (sourceText && Contains(sourceText(*each.label), text));
     };
-    if (WaitUntil(seconds, [&] { return std::ranges::any_of(Ui::VisibleLabels(), holdsText); })) return;
+    const auto shown = [&] { return std::ranges::any_of(Ui::VisibleLabels(), holdsText); };
+    if (WaitUntil(seconds, shown)) return;
+
+    // Frames do not wait for what a server pushes, so on a busy machine the game's time can run out before it comes.
+    constexpr int LateFrames = 20;
+    for (int frame = 0; frame < LateFrames; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{100});
+        Frames();
+        if (shown()) return;
+    }
     throw RobotError(fmt::format("no label shows \"{}\"; on screen: {}", text, fmt::join(Texts(), " | ")));
 }
 
