@@ -29,7 +29,8 @@ struct Track {
     void Put(UiRect& child, float from, float size) const {
         Vec2 position = child.Position(), ownSize = child.OwnSize();
         ownSize[IndexOf(axis)] = size;
-        position[IndexOf(axis)] = axis == Along::X ? from + size * child.Pivot().x : -from - size * (1 - child.Pivot().y);
+        position[IndexOf(axis)] =
+            axis == Along::X ? from + size * child.Pivot().x : -from - size * (1 - child.Pivot().y);
         child.Place(Anchor::TopLeft, Anchor::TopLeft, child.Pivot(), position, ownSize);
     }
 
@@ -91,7 +92,8 @@ void StackLayout::Arrange(std::span<UiRect* const> children, Along axis) const {
     if (axis != direction) {
         for (std::size_t i = 0; i < children.size(); ++i) {
             const bool fills = direction == Along::Y || wishes[i].flexible > 0;
-            const float size = std::max(wishes[i].min, fills ? track.length : std::min(wishes[i].preferred, track.length));
+            const float size =
+                std::max(wishes[i].min, fills ? track.length : std::min(wishes[i].preferred, track.length));
             track.Put(*children[i], track.StartOf(size), size);
         }
         return;
@@ -123,7 +125,8 @@ void GridLayout::Arrange(std::span<UiRect* const> children, Along axis) const {
     const auto columns = static_cast<std::size_t>(std::max(options.columns, 1));
     const float cell = options.cell[IndexOf(axis)], spacing = options.spacing[IndexOf(axis)];
     // Only the columns in use are aligned, so a single cell is centred by itself.
-    const std::size_t used = axis == Along::X ? std::min(columns, children.size()) : (children.size() + columns - 1) / columns;
+    const std::size_t used =
+        axis == Along::X ? std::min(columns, children.size()) : (children.size() + columns - 1) / columns;
     const float start = track.StartOf(static_cast<float>(used) * cell + Gaps(used, spacing));
     for (std::size_t i = 0; i < children.size(); ++i) {
         const std::size_t step = axis == Along::X ? i % columns : i / columns;

@@ -214,7 +214,8 @@ void TextField::Edit(const Keystroke& stroke) {
 
 void TextField::ShowText() {
     std::u32string shown = editor.Text();
-    if (!composing.empty()) shown.replace(editor.SelectionBegin(), editor.SelectionEnd() - editor.SelectionBegin(), composing);
+    if (!composing.empty())
+        shown.replace(editor.SelectionBegin(), editor.SelectionEnd() - editor.SelectionBegin(), composing);
     if (secretMask) shown.assign(shown.size(), *secretMask);
     if (textLabel) textLabel->ShowTyped(Utf::Encode(shown));
     if (placeholderLabel) placeholderLabel->SetEnabled(shown.empty());
@@ -237,7 +238,8 @@ void TextField::PlaceMarks() {
     const float height = MarkHeightEms * static_cast<float>(layout.fontSize);
     const float bottom = layout.bounds.Center().y - height / 2;
     const auto mark = [&](float x, float markWidth, float markHeight, Color color) {
-        marks->marks.push_back({Rect{x + shift, bottom, markWidth, markHeight}.Intersection({0, bottom, width, height}), color});
+        marks->marks.push_back(
+            {Rect{x + shift, bottom, markWidth, markHeight}.Intersection({0, bottom, width, height}), color});
     };
 
     const Color ink = caretColor.value_or(label.GetColor());

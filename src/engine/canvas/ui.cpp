@@ -98,7 +98,8 @@ bool TakesTapAt(const PlacedDrawable& item, Vec2 point) {
     const Drawable& drawable = *item.drawable;
     if (!drawable.TakesTaps() || !item.in.takesTaps || drawable.Doomed()) return false;
     const Rect local = drawable.Area().Local();
-    return VisiblePart(local, item.in).Contains(point) && local.Contains(glm::inverse(item.in.toList) * Vec4{point, 0, 1});
+    return VisiblePart(local, item.in).Contains(point) &&
+           local.Contains(glm::inverse(item.in.toList) * Vec4{point, 0, 1});
 }
 
 }  // namespace
@@ -154,7 +155,8 @@ bool Ui::IsPointerOver() {
 
 Object* Ui::HitAt(Vec2 point) {
     const auto items = DrawOrder::Overlay();
-    const auto hit = std::find_if(items.rbegin(), items.rend(), [&](const auto& each) { return TakesTapAt(each, point); });
+    const auto hit =
+        std::find_if(items.rbegin(), items.rend(), [&](const auto& each) { return TakesTapAt(each, point); });
     return hit == items.rend() ? nullptr : &hit->drawable->Owner();
 }
 

@@ -68,7 +68,8 @@ Object& CloneVisuals(const Object& source, Object* parent) {
 
     if (const auto* original = source.Get<MeshRenderer>()) {
         const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(original);
-        auto& renderer = copy.Add<MeshRenderer>(skinned ? Mesh::Create(source.Name(), skinned->Bake()) : original->mesh);
+        auto& renderer =
+            copy.Add<MeshRenderer>(skinned ? Mesh::Create(source.Name(), skinned->Bake()) : original->mesh);
         renderer.materials = original->materials;
         renderer.overrides = original->overrides;
         renderer.castShadows = original->castShadows;

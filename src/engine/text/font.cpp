@@ -14,12 +14,14 @@
 namespace ludo {
 namespace {
 
-/// Missing characters are looked for in these families first, by the start of their keys; the very first is the default.
+/// Missing characters are looked for in these families first, by the start of their keys; the very first is the
+/// default.
 constexpr std::array<std::string_view, 5> FallbackOrder{"notosans/", "notosanscjksc/", "notonaskharabic/", "notosans",
                                                         "noto"};
 
 /// Families that are installed under another name than their files have.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 1> InstalledAs{{{"NotoSansSC", "Noto Sans CJK SC"}}};
+constexpr std::array<std::pair<std::string_view, std::string_view>, 1> InstalledAs{
+    {{"NotoSansSC", "Noto Sans CJK SC"}}};
 
 std::string FamilyKey(std::string_view family) {
     return ToLowerAscii(ReplaceAll(std::string{family}, " ", "")) + '/';
@@ -27,7 +29,8 @@ std::string FamilyKey(std::string_view family) {
 
 std::string_view StringOf(const FcPattern* pattern, const char* property) {
     FcChar8* value = nullptr;
-    return FcPatternGetString(pattern, property, 0, &value) == FcResultMatch ? reinterpret_cast<const char*>(value) : "";
+    return FcPatternGetString(pattern, property, 0, &value) == FcResultMatch ? reinterpret_cast<const char*>(value)
+                                                                             : "";
 }
 
 int IntegerOf(const FcPattern* pattern, const char* property, int otherwise) {
@@ -93,7 +96,8 @@ private:
         }
         std::erase_if(families, [](const Family& each) { return !each.regular; });
         std::ranges::sort(families, {}, [](const Family& each) {
-            const auto rank = std::ranges::find_if(FallbackOrder, [&](auto start) { return each.key.starts_with(start); });
+            const auto rank =
+                std::ranges::find_if(FallbackOrder, [&](auto start) { return each.key.starts_with(start); });
             return std::pair{rank, std::string_view{each.key}};
         });
         if (families.empty()) Log::Warn("No fonts are installed, so no text can be shown");

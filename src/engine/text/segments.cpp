@@ -45,7 +45,8 @@ UBreakIterator* Breaker(Boundary kind) {
 }
 
 bool IsHangul(char32_t character) {
-    return uscript_hasScript(static_cast<UChar32>(character), USCRIPT_HANGUL) && u_isalpha(static_cast<UChar32>(character));
+    return uscript_hasScript(static_cast<UChar32>(character), USCRIPT_HANGUL) &&
+           u_isalpha(static_cast<UChar32>(character));
 }
 
 }  // namespace

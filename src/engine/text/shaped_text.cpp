@@ -24,7 +24,8 @@ constexpr hb_feature_t Off(const char (&tag)[5]) {
 }
 
 /// Leaves letters in the forms they come in; marks are still placed.
-constexpr std::array NoJoining{Off("init"), Off("medi"), Off("fina"), Off("rlig"), Off("liga"), Off("calt"), Off("rclt")};
+constexpr std::array NoJoining{Off("init"), Off("medi"), Off("fina"), Off("rlig"),
+                               Off("liga"), Off("calt"), Off("rclt")};
 
 /// One character, with all that decides how it is shaped.
 struct Letter {
@@ -161,7 +162,8 @@ private:
                             static_cast<int>(characters.size()), begin, end - begin);
         hb_buffer_set_direction(buffer.get(), rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
         hb_buffer_set_script(buffer.get(), first.script);
-        hb_buffer_set_language(buffer.get(), hb_language_from_string(language.data(), static_cast<int>(language.size())));
+        hb_buffer_set_language(buffer.get(),
+                               hb_language_from_string(language.data(), static_cast<int>(language.size())));
 
         const bool joinedAlready = rightToLeft && style.order == TextOrder::DisplayRightToLeft;
         hb_shape(first.face->Shaper(), buffer.get(), NoJoining.data(), joinedAlready ? NoJoining.size() : 0);

@@ -21,7 +21,8 @@ SkyColors::SkyColors(const Sky& sky) {
     constexpr float Gain = 1.6f, HazeWhiteness = 0.45f, HazePerThickness = 0.6f;
     const float gain = Gain * sky.exposure;
     zenith = ToLinear(sky.tint) * gain;
-    horizon = Lerp(zenith, ToLinear(sky.tint.Lightened(HazeWhiteness)) * gain, sky.atmosphereThickness * HazePerThickness);
+    horizon =
+        Lerp(zenith, ToLinear(sky.tint.Lightened(HazeWhiteness)) * gain, sky.atmosphereThickness * HazePerThickness);
     ground = ToLinear(sky.ground) * gain;
 }
 

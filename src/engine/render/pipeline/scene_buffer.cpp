@@ -8,7 +8,8 @@ constexpr int SmallestBloomHeight = 16;
 
 }  // namespace
 
-SceneBuffer::SceneBuffer(Vec2i size, bool antialiased) : smooth(antialiased), picture(Device::Traits().sceneFormat, size) {
+SceneBuffer::SceneBuffer(Vec2i size, bool antialiased)
+    : smooth(antialiased), picture(Device::Traits().sceneFormat, size) {
     const DeviceTraits& traits = Device::Traits();
     const int sampleCount = antialiased ? traits.samples : 0;
     if (sampleCount > 0) {

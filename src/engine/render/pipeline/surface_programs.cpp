@@ -13,13 +13,15 @@ namespace {
 
 Program Compile(const SurfacePrograms::Variant& variant) {
     const Shader& shader = *variant.shader;
-    std::string defines = fmt::format("#define MAX_POINT_LIGHTS {}\n#define LAMP_SOFTENING {}\n#define SHADOW_TAPS {}\n",
-                                      SceneBlock::MaxPointLights, LampSoftening, ShadowMap::FilterTaps());
+    std::string defines =
+        fmt::format("#define MAX_POINT_LIGHTS {}\n#define LAMP_SOFTENING {}\n#define SHADOW_TAPS {}\n",
+                    SceneBlock::MaxPointLights, LampSoftening, ShadowMap::FilterTaps());
     if (shader.lit) defines += "#define LIT\n";
     if (variant.textured) defines += "#define TEXTURED\n";
     if (variant.reflective) defines += "#define REFLECTIVE\n";
 
-    const std::string_view paint = shader.code.empty() ? "void Paint(inout Surface s) {}" : std::string_view{shader.code};
+    const std::string_view paint =
+        shader.code.empty() ? "void Paint(inout Surface s) {}" : std::string_view{shader.code};
     const std::string painting = fmt::format("{}{}{}\n#line 1\n{}\n", defines, Glsl::Colors, Glsl::PaintPrelude, paint);
     if (variant.filter) return {shader.name, Glsl::FullScreen, fmt::format("{}{}", painting, Glsl::FilterFragment)};
     return {shader.name, fmt::format("{}{}{}{}", defines, Glsl::SceneBlock, Glsl::MeshInputs, Glsl::SurfaceVertex),

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <span>
 #include <map>
+#include <span>
 
 #include "engine/render/pipeline/program.h"
 #include "engine/render/shader.h"
