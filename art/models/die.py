@@ -3,7 +3,7 @@ import numpy as np
 
 from models.kit import export
 from models.kit.palette import CREAM, GOLD
-from models.kit.shapes import circle, cushion, join, lathe, moulding, rounded, steps
+from models.kit.shapes import circle, cushion, join, lathe, mix, moulding, ramp, rgb, rounded, steps
 
 CORNERS = [(-1, -1), (1, 1), (-1, 1), (1, -1)]
 PIPS = {1: [(0, 0)], 2: CORNERS[:2], 3: CORNERS[:2] + [(0, 0)], 4: CORNERS, 5: CORNERS + [(0, 0)],
@@ -27,11 +27,17 @@ def die(color=GOLD, finish="Gold"):
     return body + join(map(face, FACES))
 
 
+def _polished(p):
+    """Worn pale along the edges, and with a sheen across each face."""
+    edge = ramp(0.38, 0.46, np.sort(np.abs(p))[:, 1])
+    return mix(mix("#ffc22e", "#ffe884", ramp(-0.9, 0.9, p.sum(1))), "#fff4c4", 0.7 * edge)
+
+
 def main():
     export.new_scene()
-    # Mostly not metal: true gold would mirror the night sky and look dark.
-    export.material("Gold", roughness=0.28, metallic=0.15)
-    export.add("GoldenDie", die("#ffd04a"))
+    # Mostly not metal, and aglow: true gold would mirror the night sky and look dark, or green.
+    export.material("Gold", roughness=0.3, metallic=0.25, glow=0.24 * rgb("#ffc228"))
+    export.add("GoldenDie", die(_polished))
     export.write("DuviduZazud/Gold/GoldenDie")
 
 

@@ -7,6 +7,7 @@ from mathutils import Matrix
 
 from models import aeroplane
 from models.kit import export
+from models.kit.contour import contour
 from models.kit.faces import eye, eyes, grin, line, muzzle_lines, spot
 from models.kit.palette import CREAM, GOLD, INK, LEATHER, SEATS, WHITE
 from models.kit.shapes import (Blob, Shape, ball, box, detail, dome, fine, join, lathe, mix, petal, ramp, rotation,
@@ -181,7 +182,9 @@ def main():
     stand = rotation(x=-90, z=180)
     for pilot in PILOTS:
         export.new_scene()
-        export.add(pilot.name + "_Body", pilot.shape().slot("Pilot").warp(lambda p: p @ stand.T))
+        body = pilot.shape().slot("Pilot").warp(lambda p: p @ stand.T)
+        export.add(pilot.name + "_Body", body)
+        export.add("Contour", contour(body, 0.075, 600).slot("Contour"))
         propeller = export.add(pilot.name + "_Prop", aeroplane.propeller().slot("Pilot"))
         for child, place in ((propeller, aeroplane.HUB), (export.link(pilot.name + "_FX"), aeroplane.EXHAUST)):
             child.matrix_world = Matrix(stand.tolist()).to_4x4() @ Matrix.Translation(place)

@@ -89,7 +89,7 @@ def _emblem(outline, color):
     plane = moulding(np.vstack([half, half[-2::-1] * (-1, 1)]), [(0, 0.012), (0, 0.03)], caps=True)
     nose = outline.mean(0) - outline[0]
     turn = np.degrees(np.arctan2(-nose[0], nose[1]))
-    return plane.turn(z=turn).at(*outline.mean(0), TILE_TOP).paint(rgb(color) ** 1.3 * 0.8)
+    return plane.turn(z=turn).at(*outline.mean(0), TILE_TOP).paint(rgb(color) ** 1.6 * 0.55)
 
 
 def _hangar(color, side):

@@ -27,6 +27,6 @@ save(dark_glass(120, CAP_SETS["key"][0]), "ui-glass-dark-key-full")
 
 # Deep enough for a white caption.
 amber = Picture(440, 136, 3)
-face = motifs.plate(amber, 62, 6, GOLD, enamel("#e88c1c", "#a8480a"), gloss=0.3, lip=4)
+face = motifs.plate(amber, 44, 7, GOLD, enamel("#e89a1e", "#a85a0c"), gloss=0.3, lip=4)
 amber.paint(glow(220, 130, 190, 34, "#ffc850", 0.7), face)
 save(amber.image(), "glass-button")

@@ -25,11 +25,11 @@ def cutout(subject, size, elevation=9):
     return photograph(shape, View(0, elevation, 30).fit(shape), (size, size), NIGHT, 24)
 
 
-def open_sky(width, height, moon, seed):
+def open_sky(width, height, moon, seed, moon_radius=0.1):
     """Stars, the moon and the two farthest banks of cloud."""
     art = Painting(width, height, SKY, seed)
     art.stars(0.6)
-    art.moon(*moon, 0.1)
+    art.moon(*moon, moon_radius)
     art.wisps(moon[1] + 0.15, 0.08, "#8f8ad8", 0.5)
     art.glow(moon[0], 0.64, 0.2, "#ff9a58", 0.7, stretch=3.5)
     art.clouds([(-0.1, 0.5), (0.15, 0.56), (0.45, 0.635), (0.7, 0.62), (0.9, 0.53), (1.1, 0.46)], 0.04, FAR, moon, 0.85)
@@ -38,16 +38,16 @@ def open_sky(width, height, moon, seed):
 
 def arrival():
     """The login page cuts this at 0.18, 0.515 and 0.645 of its width, and stretches the second and last bands:
-    round things keep to the other two."""
-    moon = (0.58, 0.2)
-    art = open_sky(2048, 1080, moon, 4)
+    round things keep to the other two. On the home page only the sky from 0.12 to 0.29 of the height is clear."""
+    moon = (0.562, 0.203)
+    art = open_sky(2048, 1080, moon, 4, 0.068)
     lamps = (art.place(cutout("spires", 800), 0.33, 0.6, 0.15, 0.6)
              + art.place(cutout("spires", 800), 0.73, 0.57, 0.2, 0.5, mirror=True))
     art.clouds([(-0.1, 0.6), (0.2, 0.66), (0.5, 0.7), (0.8, 0.66), (1.1, 0.58)], 0.06, MIDDLE, moon)
     lamps += (art.place(cutout("domes", 700), 0.58, 0.605, 0.38, 0.2, 0.5)
               + art.place(cutout("spires", 800), 0.915, 0.52, 0.52, 0.12, 0.5))
-    lamps += (art.place(cutout("airship", 400), 0.7, 0.3, 0.13, 0.25, mirror=True)
-              + art.place(cutout("red balloon", 300), 0.035, 0.13, 0.11, 0.15))
+    lamps += (art.place(cutout("airship", 400), 0.76, 0.2, 0.13, 0.25, mirror=True)
+              + art.place(cutout("red balloon", 300), 0.062, 0.205, 0.1, 0.15))
     art.route([(0.225, 0.7), (0.3, 0.735), (0.4, 0.72), (0.47, 0.67), (0.515, 0.635)], count=36)
     art.clouds([(-0.1, 0.7), (0.15, 0.77), (0.45, 0.81), (0.75, 0.77), (1.1, 0.68)], 0.09, NEAR, moon)
     lamps += art.place(cutout("harbour", 1000), 0.108, 0.58, 0.62, sunk=0.35)
@@ -81,7 +81,7 @@ def deck():
     art.clouds([(-0.1, 0.1), (0.4, 0.13), (1.1, 0.09)], 0.035, hazy, moon)
     art.clouds([(-0.1, 0.19), (0.4, 0.23), (1.1, 0.17)], 0.055, hazy, moon)
     lamps = (art.place(cutout("domes", 500, 26), 0.635, 0.2, 0.2, 0.25)
-             + art.place(cutout("spires", 500, 26), 0.92, 0.2, 0.3, 0.2))
+             + art.place(cutout("spires", 500, 26), 0.92, 0.235, 0.22, 0.2))
     art.clouds([(-0.1, 0.29), (0.4, 0.37), (1.1, 0.3)], 0.075, deep, moon)
     lamps += art.place(cutout("harbour", 600, 26), 0.075, 0.25, 0.33, 0.1)
     art.clouds([(-0.1, 0.42), (0.4, 0.56), (1.1, 0.45)], 0.1, deep, moon)

@@ -28,16 +28,17 @@ def _flying(seat, bank, size):
 
 
 def classic_card():
-    moon = (0.5, 0.17)
-    art = open_sky(*CARD, moon, 21)
+    """The league page crops an eighth off the top and the bottom."""
+    moon = (0.52, 0.235)
+    art = open_sky(*CARD, moon, 21, 0.085)
     art.bloom(art.place(cutout("spires", 800), 0.05, 0.42, 0.42, 0.3, 0.4)
               + art.place(cutout("domes", 700), 0.95, 0.42, 0.4, 0.3, 0.4))
     art.clouds([(-0.1, 0.56), (0.5, 0.66), (1.1, 0.56)], 0.08, MIDDLE, moon)
     art.clouds([(-0.1, 0.72), (0.5, 0.84), (1.1, 0.72)], 0.12, NEAR, moon)
     art.place(photograph(classic_board(), View(28, 25, 34, width=0.86, centre=(0, 0.085)), (1920, 960), EVENING, 20),
               0.5, 0.5, 1)
-    art.place(_flying(1, 10, 520), 0.36, 0.235, 0.42, mirror=True)
-    art.place(_flying(3, 10, 520), 0.66, 0.23, 0.36)
+    art.place(_flying(1, 10, 520), 0.375, 0.315, 0.37, mirror=True)
+    art.place(_flying(3, 10, 520), 0.655, 0.29, 0.32)
     art.place(_flying(0, -10, 800), 0.19, 0.56, 0.74, mirror=True)
     art.place(_flying(2, -10, 800), 0.82, 0.56, 0.72)
     art.glow(0.51, 0.52, 0.14, "#ff9020", 0.9)

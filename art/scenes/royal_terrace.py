@@ -21,11 +21,11 @@ def skyline():
 
 def picture():
     art = Painting(*SIZE, ["#100c40", "#5a3488"] + ["#100c40"] * 2, 5)
-    moon = (0.19, 0.115)
+    moon = (0.19, 0.148)
     art.stars(0.35)
     art.moon(*moon, 0.05)
     art.clouds([(-0.1, 0.21), (0.5, 0.26), (1.1, 0.2)], 0.04, DUSK, moon, 0.8)
-    lamps = art.place(skyline(), 0.52, 0.15, 0.3, 0.12)
+    lamps = art.place(skyline(), 0.5, 0.19, 0.22, 0.12)
     with detail(3):
         terrace = palace.terrace()
     lights = ([((x, y, 0.9), "#ff9840", 34) for x, y in palace.OIL_LAMPS]

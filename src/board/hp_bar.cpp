@@ -24,6 +24,11 @@ Renderer& AddBlock(Object& bar, std::string name, Vec3 position, Vec3 size) {
     return block;
 }
 
+/// Half way from red to green lies a dull brown, which needs this much light of its own to show as amber.
+float MudLift(Color color) {
+    return 2 * (HighHp.g - std::max(color.r, color.g));
+}
+
 /// Gaps thinner than a pixel would show as speckles.
 bool GapsShow(const Object& bar, const Camera& camera) {
     const Vec3 across = camera.WorldToScreen(bar.PointToWorld({PipPitch - PipSize.x, 0, 0}));
@@ -55,6 +60,7 @@ void HpBar::Show(int hp, Vec3 position) {
     for (int pip = 0; pip < FullHp; ++pip) {
         const Color color = pip < hp ? full : EmptyPip;
         pips[pip]->overrides.color = look.gaps || pip % 2 == 0 ? color : color.Shaded(StripeShade);
+        pips[pip]->overrides.emission = pip < hp ? full * MudLift(full) : Color::Black;
         pips[pip]->Owner().SetLocalScale({look.gaps ? PipSize.x : PipPitch, PipSize.y, PipSize.z});
     }
 }

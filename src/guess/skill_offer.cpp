@@ -1,6 +1,7 @@
 #include "guess/skill_offer.h"
 
 #include "engine/core/scope_exit.h"
+#include "look/glaze.h"
 #include "look/ludo_lang.h"
 
 namespace ludo {
@@ -51,12 +52,15 @@ void SkillOffer::BeginOffer(std::string_view lead, Choice gold, Choice blue) {
     offerUntil = Clock::RealNow() + OfferSeconds;
 
     Image& card = Kit::Card(*panel, "换技能", {}, Skin::Rounded(CornerRadius, {0.07f, 0.09f, 0.14f, 0.96f}));
+    Kit::Glaze(card, CornerRadius, Kit::NightGloss);
     skillOffer = card.Owner();
     offerTitle =
         Kit::Text(card, lead, {}, {.bold = true, .color = {1, 0.92f, 0.55f}, .shrinkTo = SmallestText, .name = "标题"});
     const auto key = [&](Choice choice, Color fill) {
         const KeyLook look{.skin = Skin::Rounded(CornerRadius, fill), .shrinkTo = SmallestText};
-        return Kit::Key(card, choice.caption, {}, look, std::move(choice.action));
+        KeyWidget made = Kit::Key(card, choice.caption, {}, look, std::move(choice.action));
+        Kit::Glaze(made, CornerRadius);
+        return made;
     };
     choices = {key(std::move(gold), GoldChoice), key(std::move(blue), BlueChoice)};
     FitOfferCard();

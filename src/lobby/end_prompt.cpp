@@ -4,7 +4,9 @@
 
 #include "audio/ludo_sfx.h"
 #include "lobby/lobby_api.h"
+#include "lobby/lobby_widgets.h"
 #include "lobby/result_texts.h"
+#include "look/glaze.h"
 #include "look/ludo_lang.h"
 #include "look/seat_style.h"
 
@@ -15,6 +17,7 @@ using namespace ResultTexts;
 
 constexpr int PopupOrder = 80;
 constexpr int Corner = 28;
+constexpr float PilotSize = 240;
 constexpr Color Gold{0.96f, 0.72f, 0.18f};
 constexpr Color HeadInk{1, 0.92f, 0.55f};
 
@@ -89,25 +92,32 @@ void EndPrompt::ShowEndPopup(const RoomDetail& room) {
     Kit::Shade(*popup, "遮罩", {0.02f, 0.04f, 0.08f, 0.62f});
     Image& rim = Kit::Card(*popup, "金边", Place::Box(0.04f, 0.05f, 0.72f, 0.95f), Skin::Rounded(Corner, Gold));
     Image& body = Kit::Card(rim, "结果", Place::Fill(4), Skin::Rounded(Corner - 4, {0.05f, 0.07f, 0.12f, 0.96f}));
+    Kit::Glaze(body, Corner - 4, Kit::NightGloss);
+    Kit::Picture(body, "飞行员", Place::Pin(Anchor::TopRight, {-56, -16}, Vec2{PilotSize}), LobbyKit::Pilot(mySeat));
+    Kit::Plate(body, "分隔", Place::Row(262, 2, 72), Gold.WithAlpha(0.45f));
 
     Kit::Text(body, fmt::format("你第{}名", room.SeatAt(mySeat).place), Place::Row(16, 108, 72),
               {.size = 88, .bold = true, .color = HeadInk, .align = Align::MiddleLeft});
-    Kit::Text(body, EndTableLine(room, mySeat), Place::Row(124, 120, 72),
+    Kit::Text(body, EndTableLine(room, mySeat), Place::Row(124, 120, 72).Inset(0, 0, PilotSize, 0),
               Kit::Shrinking(TextLook{.size = 52, .color = {1, 0.86f, 0.55f, 0.9f}, .align = Align::MiddleLeft}));
     AddDetails(body, room, mySeat);
 
-    Kit::Key(body, "关闭", Place::Pin(Anchor::Bottom, {0, 24}, {360, 92}),
-             {.skin = Skin::Rounded(Corner, Gold), .size = 48, .ink = {0.15f, 0.1f, 0.02f}}, [this] {
-                 popup.Reset();
-                 ShowChoices();
-             });
+    const KeyWidget close =
+        Kit::Key(body, "关闭", Place::Pin(Anchor::Bottom, {0, 24}, {360, 92}),
+                 {.skin = Skin::Rounded(Corner, Gold), .size = 48, .ink = {0.15f, 0.1f, 0.02f}}, [this] {
+                     popup.Reset();
+                     ShowChoices();
+                 });
+    Kit::Glaze(close, Corner, Kit::GoldGloss);
 }
 
 void EndPrompt::ShowChoices() {
-    Kit::Key(*this, "离开", Place::Pin(Anchor::Bottom, {-140, 28}, {220, 56}),
-             {.skin = Skin::Rounded(Corner, {0.05f, 0.07f, 0.11f, 0.92f}), .size = 22}, choices.leave);
+    const KeyWidget leave =
+        Kit::Key(*this, "离开", Place::Pin(Anchor::Bottom, {-140, 28}, {220, 56}),
+                 {.skin = Skin::Rounded(Corner, {0.05f, 0.07f, 0.11f, 0.92f}), .size = 22}, choices.leave);
     readyKey = Kit::Key(*this, "准备", Place::Pin(Anchor::Bottom, {140, 28}, {240, 56}),
                         {.skin = Skin::Rounded(Corner, {0, 0.478f, 1}), .size = 22}, [this] { Run(ReadyAgain()); });
+    for (const KeyWidget& key : {leave, readyKey}) Kit::Glaze(key, Corner);
     PaintReady();
 }
 

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "audio/ludo_sfx.h"
+#include "engine/canvas/mask.h"
 #include "lobby/lobby_widgets.h"
 #include "lobby/room_records.h"
+#include "look/glaze.h"
 #include "look/ludo_lang.h"
 #include "look/riziviraz.h"
 
@@ -46,7 +48,9 @@ struct CupPanel {
     void Column(float x, std::string_view kind, std::string_view english, std::string_view game,
                 const CupScore& score) const {
         const auto band = [x](float bottom, float top) { return Place::Box(x, bottom, x + 0.44f, top); };
-        LobbyKit::GamePicture(panel, "League art", band(0.455f, 0.74f), kind);
+        Image& window = Kit::Plate(panel, "League window", band(0.455f, 0.74f), Riziviraz::Panel());
+        window.Owner().Add<ShapeMask>();
+        LobbyKit::GamePicture(window, "League art", Place::Fill(), kind);
         CupLabel(panel,
                  fmt::format("{}   {}/8   ·   {}   ·   #{}", CupText(kind, english), score.used, CupPoints(score.units),
                              score.rank >= 1 ? std::to_string(score.rank) : "—"),
@@ -129,11 +133,14 @@ KeyWidget CupButton(UiObject parent, std::string_view title, const Place& place,
                        .shrinkTo = SmallestText,
                        .name = "League action",
                        .silent = true};
-    return Kit::Key(parent, title, place, look, [action = std::move(action), ignoresTaps = std::move(ignoresTaps)] {
-        if (ignoresTaps && ignoresTaps()) return;
-        LudoSfx::Ui();
-        action();
-    });
+    KeyWidget key =
+        Kit::Key(parent, title, place, look, [action = std::move(action), ignoresTaps = std::move(ignoresTaps)] {
+            if (ignoresTaps && ignoresTaps()) return;
+            LudoSfx::Ui();
+            action();
+        });
+    if (gold) Kit::Glaze(key, Kit::EnamelCorner, Kit::GoldGloss);
+    return key;
 }
 
 void DrawCup(UiObject page, const CupInfo& info, CupMood mood, CupCommands& commands) {

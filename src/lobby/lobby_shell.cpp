@@ -1,6 +1,7 @@
 #include "lobby/lobby_shell.h"
 
 #include "lobby/lobby_widgets.h"
+#include "look/glaze.h"
 #include "look/ludo_lang.h"
 #include "look/painting.h"
 #include "look/pictures.h"
@@ -109,6 +110,7 @@ void LobbyShell::FlashLine(std::string_view message) {
     if (!Root().ActiveSelf()) return;
     RemoveFlash(Root());
     Image& banner = Kit::Plate(Root(), "已复制", Place::Pin(Anchor::Top, {0, -28}, {560, 72}), LudoFinish::NightOn());
+    Kit::Glaze(banner, Kit::EnamelCorner, Kit::GoldGloss);
     Kit::Text(banner, message, Place::Fill().Inset(20, 4, 20, 4),
               Kit::Shrinking(TextLook{.size = 28, .bold = true, .color = {0.16f, 0.12f, 0.06f}}));
     banner.Run(Expire(banner.Owner()));

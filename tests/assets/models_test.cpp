@@ -14,14 +14,16 @@ struct Triangle {
     Color color;
 };
 
-/// A model resource, instantiated at the origin.
+/// A model resource, instantiated at the origin. The line drawn round a pilot is no part of its surface.
 class Placed {
 public:
     explicit Placed(const std::string& name) {
         const ModelPtr model = Model::Load(name);
         if (!model) throw std::runtime_error(name + " does not load");
         root = model->Instantiate();
-        for (const MeshRenderer* renderer : root->AllInChildren<MeshRenderer>()) Collect(*renderer);
+        for (const MeshRenderer* renderer : root->AllInChildren<MeshRenderer>()) {
+            if (renderer->Owner().Name() != "Contour") Collect(*renderer);
+        }
     }
 
     Bounds Box() const {
@@ -87,10 +89,10 @@ TEST(Models, HaveTheSizesSlotsAndWeightThatTheCodeExpects) {
         Names paintedSlots;
     };
     const Case cases[] = {
-        {"DuviduZazud/Pilots/Hamster", 2, 4000, {2.27f, 2, 2.05f}, {}},
-        {"DuviduZazud/Pilots/Rabbit", 2, 4000, {2.27f, 2, 2.25f}, {}},
-        {"DuviduZazud/Pilots/Fox", 2, 4000, {2.27f, 2, 2.1f}, {}},
-        {"DuviduZazud/Pilots/Frog", 2, 4000, {2.27f, 2, 2}, {}},
+        {"DuviduZazud/Pilots/Hamster", 3, 4000, {2.27f, 2, 2.05f}, {}},
+        {"DuviduZazud/Pilots/Rabbit", 3, 4000, {2.27f, 2, 2.25f}, {}},
+        {"DuviduZazud/Pilots/Fox", 3, 4000, {2.27f, 2, 2.1f}, {}},
+        {"DuviduZazud/Pilots/Frog", 3, 4000, {2.27f, 2, 2}, {}},
         {"DuviduZazud/CartoonPlane", 1, 2000, {2.27f, 1.2f, 2}, {}},
         {"DuviduZazud/Gold/GoldenDie", 1, 5000, {1, 1, 1}, {}},
         {"DuviduZazud/Missile", 1, 2000, {0.56f, 0.56f, 1.3f}, {}},

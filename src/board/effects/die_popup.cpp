@@ -22,6 +22,16 @@ constexpr std::array<Color, 6> GlowColors{{
 constexpr float HaloFalloff = 2.6f;
 constexpr TextureOptions Plain{.mipmaps = false};
 
+/// A blot of night with a soft edge.
+const TexturePtr& Backing() {
+    constexpr int Side = 64;
+    static const TexturePtr blot = Texture::Paint(Side, Side, [](int x, int y) {
+        const float radius = Length((Vec2{x, y} + 0.5f) / (Side / 2.f) - 1.f);
+        return Color{0.02f, 0.03f, 0.12f, 0.97f * SmoothStep(InverseLerp(1, 0.6f, radius))};
+    });
+    return blot;
+}
+
 /// A quick pop to 108 %, then a slow settling.
 float Pop(float t) {
     constexpr float Peak = 0.18f;
@@ -39,6 +49,9 @@ DiePopup::DiePopup(int face, Color glowColor, Vec3 dieTop, float scale)
 
 void DiePopup::Wake() {
     const Color fill = Lerp(Color::White, glow, value == 6 ? 0.28f : 0.16f);
+    // The digit is pale, and would be lost over the cells.
+    MeshRenderer& backing = AddLayer("衬", 0.08f, Backing(), Blend::Alpha, 2990);
+    backing.Owner().SetLocalScale(1.9f);
     halo = AddLayer("晕", 0.05f, Shapes::Halo(HaloFalloff), Blend::Sum, 3000);
     bloom = AddLayer("光", 0.01f, Texture::Create(DigitPictures::BakeBloom(value, glow), Plain), Blend::Sum, 3050);
     digit =

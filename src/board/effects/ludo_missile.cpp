@@ -39,8 +39,15 @@ Object& AddBall(std::string name, Object* parent, Vec3 scale, const MaterialPtr&
     return ball.Owner().SetLocalScale(scale);
 }
 
+/// Bright enough to bloom: a plain unlit ball reads as a flat disc.
+MaterialPtr Burning(Color color) {
+    MaterialPtr material = Material::Unlit(color);
+    material->emission = color * 4;
+    return material;
+}
+
 Object& SpawnMissile() {
-    static const MaterialPtr flame = Material::Unlit({1, 0.45f, 0.08f});
+    static const MaterialPtr flame = Burning({1, 0.45f, 0.08f});
 
     const ModelPtr model = Model::Load("DuviduZazud/Missile");
     Object& missile = model ? model->Instantiate() : Object::Create({});

@@ -36,7 +36,7 @@ TEST_F(MarkedPilots, APilotStandsUprightInsideItsTapBox) {
     Object& view = *views[0];
     Bounds hull{view.Position(), view.Position()};
     for (const MeshRenderer* part : view.AllInChildren<MeshRenderer>()) {
-        if (part->Owner().ActiveInHierarchy()) hull.Include(part->WorldBounds());
+        if (part->Owner().ActiveInHierarchy() && part->castShadows) hull.Include(part->WorldBounds());
     }
     EXPECT_NEAR(hull.Size().x * HangarScale, 0.66f, 0.02f);
     EXPECT_NEAR(hull.min.y, 0, 0.02f);
