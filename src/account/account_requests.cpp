@@ -22,6 +22,7 @@ std::optional<Profile> Admitted(const Reply& reply) {
 }
 
 std::string Refusal(const Reply& reply, std::string_view fallback) {
+    if (reply.status == 0) return "网络没接上";
     const std::string text = Utf::Trim(reply.body);
     return reply.ok || text.empty() || Contains(text, "已拒绝") ? std::string{fallback} : text;
 }

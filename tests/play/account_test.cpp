@@ -94,6 +94,11 @@ TEST_F(AccountPlay, WithTheServerDownTheIntroLeadsToAFormThatKeepsWhatIsTyped) {
     game->Tap("进入大厅");
     EXPECT_TRUE(game->Shows(LudoLang::Show("请填写账号和密码")));
     LudoLang::Choose("zh-Hans");
+
+    game->Tap("知道了");
+    Fill("密码", "secret");
+    game->Tap("进入大厅");
+    game->WaitFor("网络没接上");
 }
 
 TEST_F(AccountPlay, AChineseNameRegistersAndNeedsItsPassword) {
