@@ -7,13 +7,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/engine_test.h"
+#include "support/matchers.h"
 
 namespace ludo {
-
-MATCHER_P(IsAt, point, "") {
-    *result_listener << "which is (" << arg.x << ", " << arg.y << ", " << arg.z << ")";
-    return Length(arg - point) < 1e-3f;
-}
 
 /// A dressed board in front of the main camera.
 class BoardTest : public EngineTest {

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/log.h"
 #include "engine/net/network.h"
 #include "scripted_server/await.h"
 #include "session/api.h"
 #include "session/channel.h"
 #include "session/server_address.h"
+#include "support/log_watch.h"
 
 namespace ludo {
 namespace {
@@ -110,8 +110,7 @@ TEST(Channel, ReconnectsAsItsRulesSay) {
 }
 
 TEST(Channel, LogsALossOnceAndWithoutTheAddress) {
-    std::vector<std::string> log;
-    Log::Listen([&](Log::Level, std::string_view line) { log.emplace_back(line); });
+    const LogWatch log;
     for (const char* tag : {"[LudoNet] ", ""}) {
         Channel channel({.logTag = tag});
         channel.Open("ws://127.0.0.1:1/ws/match?token=secret");
@@ -119,8 +118,7 @@ TEST(Channel, LogsALossOnceAndWithoutTheAddress) {
         channel.Receive();
         channel.Receive();
     }
-    Log::Listen({});
-    EXPECT_THAT(log, ElementsAre(AllOf(testing::StartsWith("[LudoNet] "), Not(HasSubstr("secret")))));
+    EXPECT_THAT(log.Warnings(), ElementsAre(AllOf(testing::StartsWith("[LudoNet] "), Not(HasSubstr("secret")))));
 }
 
 }  // namespace

@@ -7,13 +7,9 @@
 #include "engine/render/primitives.h"
 #include "match/rules/seat.h"
 #include "support/engine_test.h"
+#include "support/matchers.h"
 
 namespace ludo {
-
-MATCHER_P(IsAt, point, "") {
-    *result_listener << "which is (" << arg.x << ", " << arg.y << ", " << arg.z << ")";
-    return Length(arg - point) < 0.001f;
-}
 
 /// A bare, lit deck under the classic board's camera, with a round track.
 class EffectsTest : public EngineTest {

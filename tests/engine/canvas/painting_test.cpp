@@ -7,16 +7,12 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "support/matchers.h"
 
 namespace ludo {
 namespace {
 
 constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
-
-MATCHER_P(Shows, color, "") {
-    *result_listener << arg.r << ", " << arg.g << ", " << arg.b;
-    return Length(Vec3{arg.r - color.r, arg.g - color.g, arg.b - color.b}) < 0.03f;
-}
 
 /// A black screen on which a unit is half a pixel.
 class Painting : public CanvasFixture {

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/core/log.h"
+#include "support/log_watch.h"
 
 namespace ludo {
 namespace {
@@ -82,14 +82,13 @@ TEST(Json, BadTextGivesNoRecordAndAWarningThatDoesNotQuoteIt) {
                                  "{} secret",
                                  deep,
                                  huge};
-    std::string log;
-    Log::Listen([&](Log::Level, std::string_view line) { log = line; });
     for (const std::string& text : texts) {
-        log.clear();
-        EXPECT_FALSE(ParseJson<Room>(text)) << text.substr(0, 40);
-        EXPECT_THAT(log, AllOf(testing::HasSubstr("JSON"), Not(testing::HasSubstr("secret")))) << text.substr(0, 40);
+        SCOPED_TRACE(text.substr(0, 40));
+        const LogWatch log;
+        EXPECT_FALSE(ParseJson<Room>(text));
+        EXPECT_TRUE(log.Warned("JSON"));
+        EXPECT_FALSE(log.Warned("secret"));
     }
-    Log::Listen({});
     EXPECT_FALSE(ParseJson<Room>(""));
     EXPECT_FALSE(ParseJson<Room>("null"));
 }

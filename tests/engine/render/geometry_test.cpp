@@ -45,7 +45,7 @@ TEST_F(Geometry, ListsThatDoNotAddUpGiveAWarningAndAnEmptyMesh) {
                               {.positions = three, .triangles = {0, 1, 2}, .uvs = {{0, 0}}},
                               {.positions = three, .triangles = {0, 1, 2}, .slotStarts = {6}}};
     for (const MeshData& data : cases) EXPECT_TRUE(Mesh::Create("bad", data)->Triangles(0).empty());
-    EXPECT_EQ(complaints.size(), std::size(cases));
+    EXPECT_EQ(log.Warnings().size(), std::size(cases));
 }
 
 TEST_F(Stage, ASkinFollowsItsBonesInThePictureAndInItsBake) {

@@ -79,7 +79,7 @@ TEST_F(Models, BrokenOrOversizedOnesGiveNoneAndAWarning) {
         File(R"({"byteLength":40})", R"({"byteLength":40,"uri":"../../etc/passwd"})"),
     };
     for (const std::string& bytes : cases) EXPECT_EQ(Model::Decode("bad", bytes), nullptr) << &bytes - cases;
-    EXPECT_EQ(complaints.size(), std::size(cases));
+    EXPECT_EQ(log.Warnings().size(), std::size(cases));
 }
 
 TEST_F(Stage, EveryShippedModelLoadsAndEveryShippedShaderCompiles) {
@@ -89,7 +89,7 @@ TEST_F(Stage, EveryShippedModelLoadsAndEveryShippedShaderCompiles) {
         if (entry.path().extension() == ".glsl") Square({}, Material::FromShader(name));
     }
     Draw();
-    EXPECT_THAT(complaints, testing::IsEmpty());
+    EXPECT_THAT(log.Warnings(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -245,7 +245,7 @@ TEST_F(Stage, ANamedShaderTakesItsDefaultsThenTheMaterialsValuesThenTheOverrides
     EXPECT_EQ(tinted->blend, Blend::Additive);
     EXPECT_THAT((std::array{At(-2.2f, 0), At(-1.8f, 0), At(0.2f, 0), At(2.2f, 0)}),
                 ElementsAre(Shows(Color::Black), Shows(Red), Shows(Color{0, 1, 1}), Shows(Blue)));
-    EXPECT_THAT(complaints, IsEmpty());
+    EXPECT_THAT(log.Warnings(), IsEmpty());
 }
 
 TEST_F(Stage, ABrokenShaderComplainsOnceAndDrawsPlain) {
@@ -255,7 +255,7 @@ TEST_F(Stage, ABrokenShaderComplainsOnceAndDrawsPlain) {
     Draw();
     Draw();
     EXPECT_THAT(At(0, 0), Shows(Green));
-    EXPECT_THAT(complaints, ElementsAre(HasSubstr("Broken")));
+    EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("Broken")));
     EXPECT_EQ(Material::FromShader("No/Such"), nullptr);
 }
 

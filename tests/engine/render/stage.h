@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -11,39 +10,19 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
+#include "support/log_watch.h"
+#include "support/matchers.h"
 
 namespace ludo {
 
 inline constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
 
-inline void PrintTo(Color color, std::ostream* out) {
-    *out << fmt::format("({:.3f}, {:.3f}, {:.3f}, {:.3f})", color.r, color.g, color.b, color.a);
-}
-
-MATCHER_P(Shows, wanted, "") {
-    const Color off = arg - wanted;
-    return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) < 0.015f;
-}
-
-MATCHER_P(IsAt, wanted, "") {
-    *result_listener << fmt::format("({}, {}, {})", arg.x, arg.y, arg.z);
-    return Length(arg - wanted) < 2e-3f;
-}
-
-/// Collects warnings and errors for as long as it lives, and leaves the scene empty.
+/// Watches the log, and leaves the scene empty.
 class SceneTest : public testing::Test {
 protected:
-    SceneTest() {
-        Log::Listen([this](Log::Level level, std::string_view line) {
-            if (level != Log::Level::Info) complaints.emplace_back(line);
-        });
-    }
-    ~SceneTest() override {
-        Scene::Clear();
-        Log::Listen({});
-    }
+    ~SceneTest() override { Scene::Clear(); }
 
-    std::vector<std::string> complaints;
+    LogWatch log;
 };
 
 /// A screen of 160 x 120 pixels on which a camera shows x -4..4 and y -3..3 from z -10, with exact colours on black.
