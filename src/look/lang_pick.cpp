@@ -21,7 +21,7 @@ void AddRow(UiObject column, const LudoLang::Language& language) {
     });
 
     const Color ink = current ? LudoFinish::InkBrown : Color::White;
-    const LudoLang::Shown name = LudoLang::Present(language.code, language.endonym);
+    const LudoLang::Shown name = LudoLang::Present(language.code, LudoLang::Endonym(language.code));
     Kit::PlainText(row, "", Place::Fill(), {.size = 28, .color = ink, .overflow = true, .name = "名"})
         .SetFont(LudoLang::Face(language.code))
         .SetLanguage(language.code)

@@ -39,7 +39,7 @@ public:
     /// The text as it was set.
     const std::string& RawText() const { return raw; }
 
-    /// These three hold across changes of language, unlike the plain setters of a Label.
+    /// These two hold across changes of language, unlike the plain setters of a Label.
     LudoText& SetFit(TextFit value);
     /// Sets the font size, and fits again.
     LudoText& SetSize(TextSize size);

@@ -2,8 +2,6 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/core/screen.h"
-#include "engine/core/utf.h"
-#include "engine/platform/device.h"
 
 namespace ludo {
 
@@ -16,10 +14,6 @@ float Px(float canvasHeight, float pixels) {
 float PhonePx(float canvasHeight, float designPixels) {
     const float screenHeight = Screen::Height() < 3 ? IPhoneLandscapeHeight : Screen::Size().y;
     return Px(canvasHeight, screenHeight * designPixels / IPhoneLandscapeHeight);
-}
-
-bool Apple() {
-    return Contains(Device::Model(), "iPhone") || Contains(Device::Model(), "iPad");
 }
 
 }  // namespace LudoScreen

@@ -16,8 +16,6 @@ inline constexpr float IPhoneLandscapeHeight = 1170;
 float Px(float canvasHeight, float pixels);
 /// Pixels of the screen that the layouts were drawn for, in the units of a canvas of that height.
 float PhonePx(float canvasHeight, float designPixels);
-/// The device is an iPhone or an iPad.
-bool Apple();
 
 }  // namespace LudoScreen
 

@@ -53,7 +53,7 @@ void Reply(const std::filesystem::path& folder, const std::string& account, cons
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     LocalServer::Options options{.dataFolder = DefaultDataFolder(), .port = 8093};
     std::string account;
     std::string text;
@@ -69,17 +69,15 @@ int main(int argc, char** argv) {
     reply->add_option("TEXT", text)->required();
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        if (feedback->parsed()) {
-            ListFeedback(options.dataFolder);
-        } else if (reply->parsed()) {
-            Reply(options.dataFolder, account, text);
-        } else {
-            Serve(options);
-        }
-        return EXIT_SUCCESS;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "ludo-server: {}\n", error.what());
-        return EXIT_FAILURE;
+    if (feedback->parsed()) {
+        ListFeedback(options.dataFolder);
+    } else if (reply->parsed()) {
+        Reply(options.dataFolder, account, text);
+    } else {
+        Serve(options);
     }
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "ludo-server: {}\n", error.what());
+    return EXIT_FAILURE;
 }

@@ -1,6 +1,5 @@
 #include "engine/canvas/canvas.h"
 
-#include "engine/canvas/draw_order.h"
 #include "engine/core/screen.h"
 #include "engine/render/draw_list_renderer.h"
 
@@ -22,10 +21,6 @@ Canvas& Canvas::AddInWorld(Object& object, Vec2 size) {
 float Canvas::ScaleFor(Vec2 screen, float match) {
     const Vec2 ratio = glm::max(screen, 1.f) / ReferenceSize;
     return static_cast<float>(std::pow(double{ratio.x}, 1.0 - match) * std::pow(double{ratio.y}, double{match}));
-}
-
-void Canvas::SetOrder(int order) {
-    if (std::exchange(options.order, order) != order) DrawOrder::Invalidate();
 }
 
 void Canvas::SetMatch(float match) {

@@ -31,7 +31,6 @@ public:
     explicit Canvas(CanvasOptions initial = {}) : options(initial) {}
 
     int Order() const { return options.order; }
-    void SetOrder(int order);
     void SetMatch(float match);
 
     Vec2 Size() const { return Area().Size(); }

@@ -100,7 +100,8 @@ void DrawOrder::Collect(const Canvas& canvas, std::vector<PlacedDrawable>& into)
 std::optional<Surroundings> DrawOrder::Of(const UiRect& rect) {
     std::optional<Surroundings> in;
     if (const UiRect* parent = rect.Parent()) {
-        if ((in = Of(*parent))) ApplyMasks(*parent, *in);
+        in = Of(*parent);
+        if (in) ApplyMasks(*parent, *in);
     } else if (const auto* canvas = rect.Owner().Get<Canvas>();
                canvas && canvas->ActiveAndEnabled() && !canvas->InWorld()) {
         in = AtRoot(*canvas);

@@ -126,11 +126,6 @@ Label& Label::SetShadow(Color shadowColor, Vec2 offset) {
     return *this;
 }
 
-Label& Label::ClearShadow() {
-    shadow.reset();
-    return *this;
-}
-
 Label& Label::SetOutline(Color outlineColor, Vec2 offset) {
     outline = {outlineColor, offset};
     return *this;

@@ -32,11 +32,8 @@ public:
     /// Shows exactly `value`. The label of a TextField shows only what is typed, and ignores this.
     Label& Display(std::string_view value, TextOrder order = TextOrder::Logical);
 
-    /// The fields of these two are explained in text_style.h.
-    const TextStyle& Style() const { return style; }
+    /// Its fields are explained in text_style.h.
     const TextFormat& Format() const { return format; }
-
-    const Font* GetFont() const { return style.font; }
     int FontSize() const { return format.fontSize; }
     Align Alignment() const { return format.align; }
 
@@ -58,7 +55,6 @@ public:
 
     /// One copy at the offset.
     Label& SetShadow(Color shadowColor, Vec2 offset);
-    Label& ClearShadow();
     /// Copies at the offset and its mirror images.
     Label& SetOutline(Color outlineColor, Vec2 offset);
     Label& ClearOutline();

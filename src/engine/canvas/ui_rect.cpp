@@ -21,12 +21,6 @@ UiRect& UiRect::Stretch(float left, float bottom, float right, float top) {
     return Place(Anchor::BottomLeft, Anchor::TopRight, Pivot(), Vec2{left, bottom} + size * Pivot(), size);
 }
 
-UiRect& UiRect::StretchX(float inset) {
-    const float width = -2 * inset;
-    return Place({0, AnchorMin().y}, {1, AnchorMax().y}, Pivot(), {inset + width * Pivot().x, Position().y},
-                 {width, OwnSize().y});
-}
-
 UiRect& UiRect::SetBounds(Vec2 min, Vec2 max) {
     return Place(min, max, Pivot(), {}, {});
 }
@@ -51,10 +45,6 @@ UiRect& UiRect::SetPosition(Vec2 position) {
 
 UiRect& UiRect::SetSize(Vec2 size) {
     return Place(AnchorMin(), AnchorMax(), Pivot(), Position(), size);
-}
-
-UiRect& UiRect::SetOffsets(Vec2 min, Vec2 max) {
-    return Place(AnchorMin(), AnchorMax(), Pivot(), min + (max - min) * Pivot(), max - min);
 }
 
 UiRect& UiRect::SetWidth(float width) {

@@ -47,8 +47,6 @@ public:
     /// Over the whole parent, that far in from its edges.
     UiRect& Stretch(float inset = 0) { return Stretch(inset, inset, inset, inset); }
     UiRect& Stretch(float left, float bottom, float right, float top);
-    /// Across the whole parent; nothing changes vertically.
-    UiRect& StretchX(float inset = 0);
     /// Exactly over that share of the parent.
     UiRect& SetBounds(Vec2 min, Vec2 max);
     /// Anchored and pivoted at one point: `Pin(Anchor::TopRight, {-28, -28}, {200, 56})`.
@@ -71,16 +69,12 @@ public:
     Vec2 Position() const { return placing.position; }
     /// What SetSize was given: the size beyond the anchors' span.
     Vec2 OwnSize() const { return placing.size; }
-    /// The bottom left corner from the lower anchor, and the top right corner from the upper one.
-    Vec2 OffsetMin() const { return placing.position - placing.size * placing.pivot; }
-    Vec2 OffsetMax() const { return OffsetMin() + placing.size; }
 
     UiRect& SetAnchors(Vec2 min, Vec2 max);
     UiRect& SetAnchor(Vec2 point) { return SetAnchors(point, point); }
     UiRect& SetPivot(Vec2 pivot);
     UiRect& SetPosition(Vec2 position);
     UiRect& SetSize(Vec2 size);
-    UiRect& SetOffsets(Vec2 min, Vec2 max);
     /// The resulting width or height, whatever the anchors span.
     UiRect& SetWidth(float width);
     UiRect& SetHeight(float height);

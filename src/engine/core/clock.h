@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 /// The frame's time. It moves only through Advance, so a test can run an hour in a second.
 namespace ludo::Clock {
@@ -19,13 +18,7 @@ float RealDelta();
 
 std::int64_t Frame();
 
-/// Milliseconds since 1970, UTC.
-std::int64_t UnixMs();
-
 /// Begins a frame that comes `seconds` after the last one.
 void Advance(double seconds);
-
-/// Replaces the system's calendar clock; none restores it.
-void SetUnixSource(std::function<std::int64_t()> source);
 
 }  // namespace ludo::Clock

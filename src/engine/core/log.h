@@ -31,13 +31,15 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
-/// Runs `callback`; an exception is logged as an error in `where` and goes no further.
+/// Runs `callback`; whatever it throws is logged as an error in `where` and goes no further.
 template <class Callback>
 void Guarded(std::string_view where, Callback&& callback) noexcept {
     try {
         callback();
     } catch (const std::exception& error) {
         Error("Exception in {}: {}", where, error.what());
+    } catch (...) {
+        Error("Exception of an unknown type in {}", where);
     }
 }
 

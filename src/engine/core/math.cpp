@@ -23,11 +23,6 @@ float PingPong(double value, float length) {
     return length - std::abs(Repeat(value, 2 * length) - length);
 }
 
-float DeltaAngle(float from, float to) {
-    const float turn = Repeat(to - from, 360);
-    return turn > 180 ? turn - 360 : turn;
-}
-
 float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + std::copysign(maxStep, to - from);
 }

@@ -85,8 +85,6 @@ inline int CeilToInt(double value) {
 float Repeat(double value, float length);
 /// Runs from 0 to `length` and back as `value` grows.
 float PingPong(double value, float length);
-/// The shortest turn from one angle to another, in -180..180.
-float DeltaAngle(float from, float to);
 float MoveTowards(float from, float to, float maxStep);
 
 // Vectors

@@ -195,7 +195,6 @@ void Object::RefreshWorld() const {
     world = Compose(localPosition, localRotation, localScale);
     if (parent) world = parent->LocalToWorld() * world;
     worldStale = false;
-    ++poseVersion;
 }
 
 }  // namespace ludo

@@ -152,12 +152,6 @@ public:
     Vec3 PointToWorld(Vec3 local) const { return LocalToWorld() * Vec4{local, 1}; }
     Vec3 PointToLocal(Vec3 point) const { return WorldToLocal() * Vec4{point, 1}; }
 
-    /// Differs from its last value whenever LocalToWorld may: a cheap key for caches.
-    std::uint32_t PoseVersion() const {
-        if (worldStale) RefreshWorld();
-        return poseVersion;
-    }
-
 private:
     friend class Scene;
 
@@ -183,7 +177,6 @@ private:
     Quat localRotation;
     Vec3 localScale{1};
     mutable Mat4 world{1};
-    mutable std::uint32_t poseVersion = 0;
     mutable bool worldStale = true;
 
     bool activeSelf = true;

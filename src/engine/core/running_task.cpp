@@ -52,13 +52,10 @@ void RunningTask::SuspendOn(std::coroutine_handle<> at, Wait& waitingFor) {
 bool RunningTask::Due(Wait::Phase phase) {
     if (ended || owner->Doomed() || wait->When() != phase) return false;
     if (phase == Wait::Phase::Tasks && waitingSince == Clock::Frame()) return false;
-    try {
-        return wait->Over() && !ended;
-    } catch (const std::exception& error) {
-        Log::Error("Exception in a wait of {}: {}", owner->Owner().Name(), error.what());
-        Stop();
-        return false;
-    }
+    std::optional<bool> over;
+    Log::Guarded(owner->Owner().Name(), [&] { over = wait->Over(); });
+    if (!over) Stop();
+    return !ended && *over;
 }
 
 void RunningTask::Resume() {

@@ -18,17 +18,6 @@ public:
     /// The first active object of that name, anywhere. It walks the scene: keep the answer in a Ref.
     static Object* Find(std::string_view name);
 
-    /// The first `T` on an active object. It walks the scene: for frequent use derive `T` from Instances.
-    template <class T>
-    static T* FindComponent() {
-        for (Object* root : Roots()) {
-            for (T* each : root->AllInChildren<T>()) {
-                if (each->Owner().ActiveInHierarchy()) return each;
-            }
-        }
-        return nullptr;
-    }
-
     /// A frame up to its drawing: starts, updates, tasks, late updates, destruction. The clock has been advanced.
     static void Update();
     /// The rest of the frame, after its drawing.

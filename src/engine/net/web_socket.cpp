@@ -10,6 +10,7 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <boost/beast/websocket/stream.hpp>
 
+#include "engine/core/log.h"
 #include "engine/net/socket_mailbox.h"
 #include "engine/net/url.h"
 
@@ -215,7 +216,7 @@ WebSocket::WebSocket(const std::string& url, std::size_t maxMessageSize) : link(
 }
 
 WebSocket::~WebSocket() {
-    link->Ask(&Connection::Close);
+    Log::Guarded("closing a socket", [this] { link->Ask(&Connection::Close); });
 }
 
 SocketState WebSocket::State() const {

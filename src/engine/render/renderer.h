@@ -29,7 +29,7 @@ public:
     /// The shared material of a slot, if it has one.
     MaterialPtr SharedMaterial(int slot = 0) const;
     /// Makes this the only material.
-    void SetMaterial(MaterialPtr material) { materials.assign(1, std::move(material)); }
+    void SetMaterial(MaterialPtr material) { materials = {std::move(material)}; }
     /// This renderer's own copy of a slot's material, made on first use: changing it changes nobody else.
     Material& OwnMaterial(int slot = 0);
 

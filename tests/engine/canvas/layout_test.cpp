@@ -42,9 +42,7 @@ TEST_F(Placement, AnchorsPivotsAndOffsetsHoldAtOnce) {
     UiRect& inner = UiRect::Create(card, "inner").SetPivot(Anchor::TopLeft).Stretch(1, 2, 3, 4);
     card.Pin(Anchor::TopRight, {-20, -80}, {400, 200});
     EXPECT_THAT(inner.ScreenRect(), IsRect(1501, 802, 396, 194));
-    EXPECT_EQ(inner.OffsetMax(), Vec2(-3, -4));
     EXPECT_THAT(inner.PinTopLeft(10, 20, 30, 40).ScreenRect(), IsRect(1510, 940, 30, 40));
-    EXPECT_THAT(inner.StretchX(5).ScreenRect(), IsRect(1505, 940, 390, 40));
     EXPECT_THAT(inner.PinAcrossTop(10, 50, 20).SetWidth(100).ScreenRect(), IsRect(1650, 940, 100, 50));
 
     card.SetAngle(90).Owner().SetLocalScale(2);

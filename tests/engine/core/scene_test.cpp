@@ -93,10 +93,8 @@ TEST_F(SceneTest, DestroyIsDeferredTakesChildrenAndHidesFromSearches) {
 
 TEST_F(SceneTest, OnlySearchesUnderAParentSeeInactiveObjects) {
     Object& leaf = object.AddChild("branch").AddChild("leaf");
-    leaf.Add<Probe>(trace, "leaf");
     leaf.Parent()->SetActive(false);
     EXPECT_FALSE(Scene::Find("leaf"));
-    EXPECT_FALSE(Scene::FindComponent<Probe>());
     EXPECT_EQ(object.Find("branch/leaf"), &leaf);
     EXPECT_EQ(object.FindDeep("leaf"), &leaf);
 }
@@ -123,6 +121,11 @@ TEST_F(SceneTest, ATaskEndsWithItsDestructorsHoweverItIsStopped) {
         [](Component& owner, auto) { owner.Owner().Parent()->SetActive(false); },
         [](Component& owner, auto) { owner.Owner().Parent()->Destroy(); },
         [](Component&, auto) { throw std::runtime_error("on purpose"); },
+        [](Component&, auto) { throw 1; },
+        [](Component&, TaskHandle task) {
+            const ScopeExit careless{[] { Ref<Object>()->Destroy(); }};
+            task.Stop();
+        },
     };
     for (const auto& stop : ways) {
         trace.clear();

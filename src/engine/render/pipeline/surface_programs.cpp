@@ -28,11 +28,12 @@ Program Compile(const SurfacePrograms::Variant& variant) {
             fmt::format("{}{}{}", painting, Glsl::SceneBlock, Glsl::SurfaceFragment)};
 }
 
-const ShaderValues::Entry& Choose(const ShaderValues::Entry& declared, std::span<const ShaderValues* const> values) {
+/// The value of that name in the first layer that has one, or null.
+const ShaderValues::Entry* Override(std::string_view name, std::span<const ShaderValues* const> values) {
     for (const ShaderValues* layer : values) {
-        if (const auto* entry = layer ? layer->Find(declared.name) : nullptr) return *entry;
+        if (const auto* entry = layer ? layer->Find(name) : nullptr) return entry;
     }
-    return declared;
+    return nullptr;
 }
 
 }  // namespace
@@ -61,7 +62,8 @@ const Program& SurfacePrograms::Use(const Variant& variant, const Texture* textu
 
     int unit = FirstNamedUnit;
     for (const ShaderValues::Entry& declared : variant.shader->uniforms.Entries()) {
-        const ShaderValues::Entry& value = Choose(declared, values);
+        const ShaderValues::Entry* given = Override(declared.name, values);
+        const ShaderValues::Entry& value = given ? *given : declared;
         if (program.HasSampler(declared.name)) {
             (value.texture ? value.texture : white)->Bind(unit);
             program.SetSampler(declared.name, unit++);
