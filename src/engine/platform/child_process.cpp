@@ -10,7 +10,7 @@
 
 namespace ludo {
 
-ChildProcess::ChildProcess(CommandLine command) {
+ChildProcess::ChildProcess(ProgramCall command) {
     std::array<int, 2> ends{};
     if (pipe2(ends.data(), O_CLOEXEC | O_NONBLOCK) != 0) return;
     output = ends[0];

@@ -7,12 +7,12 @@
 namespace ludo {
 
 /// A program, found on the PATH, and its arguments. No shell ever sees them.
-using CommandLine = std::vector<std::string>;
+using ProgramCall = std::vector<std::string>;
 
 /// Another program, run for the little that it prints. It is killed if it is still running when this goes.
 class ChildProcess {
 public:
-    explicit ChildProcess(CommandLine command);
+    explicit ChildProcess(ProgramCall command);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

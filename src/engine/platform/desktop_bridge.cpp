@@ -7,7 +7,7 @@
 namespace ludo {
 namespace {
 
-std::vector<CommandLine> DesktopChoosers() {
+std::vector<ProgramCall> DesktopChoosers() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::string_view(driver) == "offscreen") return {};
     const std::string pictures = "*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG";

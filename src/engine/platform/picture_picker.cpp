@@ -34,7 +34,7 @@ bool SaveSquare(const std::filesystem::path& source, const std::filesystem::path
 
 }  // namespace
 
-PicturePicker::PicturePicker(PicturePick destination, std::vector<CommandLine> choosers)
+PicturePicker::PicturePicker(PicturePick destination, std::vector<ProgramCall> choosers)
     : worker([this, pick = std::move(destination), programs = std::move(choosers)](const std::stop_token& stop) {
           Log::Guarded("the picture picker", [&] {
               const std::optional<std::filesystem::path> file = AwaitChoice(stop, programs);
@@ -51,10 +51,10 @@ void PicturePicker::Offer(std::filesystem::path file) {
 }
 
 std::optional<std::filesystem::path> PicturePicker::AwaitChoice(const std::stop_token& stop,
-                                                                const std::vector<CommandLine>& choosers) {
+                                                                const std::vector<ProgramCall>& choosers) {
     std::optional<ChildProcess> chooser;
     const bool shown =
-        std::ranges::any_of(choosers, [&](const CommandLine& command) { return chooser.emplace(command).Running(); });
+        std::ranges::any_of(choosers, [&](const ProgramCall& command) { return chooser.emplace(command).Running(); });
     const auto wasOffered = [this] { return offered.has_value(); };
 
     std::unique_lock lock(mutex);

@@ -14,7 +14,7 @@ namespace ludo {
 class PicturePicker {
 public:
     /// Shows the first of the `choosers` that is installed: programs that print the path of the chosen file.
-    PicturePicker(PicturePick destination, std::vector<CommandLine> choosers);
+    PicturePicker(PicturePick destination, std::vector<ProgramCall> choosers);
 
     /// Takes this file instead of waiting for the chooser. It is ignored once the pick is over.
     void Offer(std::filesystem::path file);
@@ -22,7 +22,7 @@ public:
 private:
     /// An empty path when the player backed out; none when told to stop.
     std::optional<std::filesystem::path> AwaitChoice(const std::stop_token& stop,
-                                                     const std::vector<CommandLine>& choosers);
+                                                     const std::vector<ProgramCall>& choosers);
 
     std::mutex mutex;
     std::condition_variable_any changed;

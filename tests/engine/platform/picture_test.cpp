@@ -104,7 +104,7 @@ TEST_F(PicturePickerTest, HandsTheChosenPhotoOverAsAnUprightSquare) {
 
 TEST_F(PicturePickerTest, BackingOutOrABrokenFileSavesNothing) {
     WriteFile(photo, "not a picture");
-    for (const CommandLine& chooser : {CommandLine{"false"}, CommandLine{"echo", photo}}) {
+    for (const ProgramCall& chooser : {ProgramCall{"false"}, ProgramCall{"echo", photo}}) {
         const PicturePicker picker(pick, {chooser});
         EXPECT_EQ(AwaitMarker(), "cancel");
         EXPECT_FALSE(exists(pick.picture));

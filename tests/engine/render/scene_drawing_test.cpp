@@ -1,3 +1,5 @@
+#include <gtest/gtest-spi.h>
+
 #include "engine/core/collider.h"
 #include "engine/core/screen.h"
 #include "engine/render/draw_list_renderer.h"
@@ -10,7 +12,6 @@ namespace ludo {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// Half of full light, in sRGB.
@@ -252,10 +253,9 @@ TEST_F(Stage, ABrokenShaderComplainsOnceAndDrawsPlain) {
     const MaterialPtr broken = Material::FromShader(Shader::Parse("Broken", "void Paint(inout Surface s) { oops }"));
     broken->color = Green;
     Square({}, broken);
-    Draw();
+    EXPECT_NONFATAL_FAILURE(Draw(), "Broken");
     Draw();
     EXPECT_THAT(At(0, 0), Shows(Green));
-    EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("Broken")));
     EXPECT_EQ(Material::FromShader("No/Such"), nullptr);
 }
 
