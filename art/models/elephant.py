@@ -2,6 +2,7 @@
 import numpy as np
 
 from models.kit import export
+from models.kit.contour import contour
 from models.kit.shapes import (Blob, Shape, ball, bud, circle, cushion, detail, dome, fine, join, lathe, onion, petal,
                                skin, spline, steps, torus, tube)
 
@@ -65,13 +66,11 @@ def _body():
     tail = tube([(0, 0.62, 0.62), (0, 0.71, 0.54), (0, 0.72, 0.4)], [0.03, 0.025, 0.045], 4).slot(TEAM)
 
     def drape(radius, swell):
-        """A round cloth over the back."""
+        """A round cloth over the back, small enough to leave the seat's colour in view from behind."""
         caps = [np.column_stack([circle(np.sin(a), 14), np.full(steps(14), np.cos(a))])
                 for a in np.linspace(radius, 0, steps(4) + 1)]
         return skin(caps).scale(0.42 * swell, 0.43 * swell, 0.37 * swell).at(0, 0.18, 0.56)
-    saddle = drape(1.6, 1.1).slot(SUN) + drape(1.4, 1.14).slot(NAVY)
-    saddle += join(petal(0.2, 0.13, 0.03).turn(x=-50).at(0, 0.33, 0.3).turn(z=a)
-                   for a in (-75, 0, 75)).at(0, 0.2, 0.57).slot(SUN)
+    saddle = drape(0.85, 1.1).slot(SUN) + drape(0.6, 1.14).slot(NAVY)
     bell = ball(0.065, segments=6).at(0, -0.39, 0.47).slot(SUN) if fine() else Shape()
     return legs + barrel + tail + saddle + bell
 
@@ -85,7 +84,9 @@ def main():
     shape = elephant()
     middle = (shape.points().min(0) + shape.points().max(0)) / 2
     export.new_scene()
-    export.add("RoyalElephant", shape.at(y=-middle[1]))
+    shape = shape.at(y=-middle[1])
+    body = export.add("RoyalElephant", shape)
+    export.add("Contour", contour(shape, 0.075, 400).slot("Contour"), parent=body)
     export.write("India/RoyalElephant")
 
 

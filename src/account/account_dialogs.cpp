@@ -1,6 +1,7 @@
 #include "account/account_dialogs.h"
 
 #include "account/account_style.h"
+#include "look/glaze.h"
 #include "look/riziviraz.h"
 
 namespace ludo::AccountDialogs {
@@ -23,15 +24,18 @@ Object& Close(Object& parent, std::function<void(std::string pass)> confirm, Kit
     Canvas& canvas = Kit::Screen(&parent, "注销账号", AccountStyle::CloseDialogOrder);
     Kit::Shade(canvas, "底", Color::Black.WithAlpha(0.62f));
     Image& card = Kit::Card(canvas, "卡", Place::Centered(640, 420), Rounded({0.09f, 0.11f, 0.16f}));
+    Kit::Glaze(card, AccountStyle::CornerRadius, Kit::NightGloss);
     Kit::Text(card, "注销账号", Place::Row(28, 52, Margin), {.size = 32, .bold = true, .align = Align::UpperCenter});
     Kit::Text(card, "注销后不能再登录。手机号和头像会删掉。过去的对局还留着这个用户名。", Place::Row(90, 90, Margin),
               {.size = 22, .color = Color::White.WithAlpha(0.82f), .align = Align::UpperLeft, .shrinkTo = 12});
     const Ref pass = AccountStyle::Field(card, "密码", Place::Row(200, 64, Margin)).SetSecret();
 
-    Kit::Key(card, "确认注销", Place::At(Margin, 300, 260, 64), {.skin = Rounded({0.75f, 0.22f, 0.18f}), .size = 24},
-             [pass, confirm = std::move(confirm)] { confirm(pass->Text()); });
-    Kit::Key(card, "取消", Place::At(320, 300, 180, 64), {.skin = Rounded(Color::White.WithAlpha(0.08f)), .size = 24},
-             std::move(cancel));
+    const KeyWidget yes = Kit::Key(card, "确认注销", Place::At(Margin, 300, 260, 64),
+                                   {.skin = Rounded({0.75f, 0.22f, 0.18f}), .size = 24},
+                                   [pass, confirm = std::move(confirm)] { confirm(pass->Text()); });
+    const KeyWidget no = Kit::Key(card, "取消", Place::At(320, 300, 180, 64),
+                                  {.skin = Rounded(Color::White.WithAlpha(0.08f)), .size = 24}, std::move(cancel));
+    for (const KeyWidget& key : {yes, no}) Kit::Glaze(key, AccountStyle::CornerRadius);
     return canvas.Owner();
 }
 

@@ -9,8 +9,7 @@ TexturePtr Sky() {
 }
 
 Skin Rounded(Color fill) {
-    constexpr int Radius = 42;
-    return Skin::Rounded(Radius, fill);
+    return Skin::Rounded(CornerRadius, fill);
 }
 
 TextField& Field(UiObject parent, std::string_view placeholder, const Place& place, const Skin& skin) {

@@ -19,6 +19,7 @@ inline constexpr Color WarningInk{1, 0.62f, 0.55f};
 /// The night view of the cloud port; none while it is missing.
 TexturePtr Sky();
 
+inline constexpr int CornerRadius = 42;
 Skin Rounded(Color fill);
 
 /// An input of a form, on `skin`.

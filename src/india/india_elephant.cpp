@@ -1,5 +1,6 @@
 #include "india/india_elephant.h"
 
+#include "board/effects/contour.h"
 #include "engine/core/collider.h"
 #include "engine/render/model.h"
 #include "engine/render/primitives.h"
@@ -14,6 +15,13 @@ constexpr float Width = 0.9f;
 constexpr std::array Body{Rgb(245, 153, 0), Rgb(25, 114, 255), Rgb(240, 23, 51), Rgb(0, 186, 112)};
 constexpr std::array Ear{Rgb(255, 228, 133), Rgb(126, 218, 255), Rgb(255, 128, 129), Rgb(97, 239, 182)};
 
+void AddContour(Object& body, const Model& model) {
+    const auto node = std::ranges::find(model.nodes, Contour::NodeName, &Model::Node::name);
+    if (node == model.nodes.end()) return;
+    MeshRenderer& shell = AddMesh(node->name, &body, node->mesh, nullptr);
+    shell.Owner().Add<Contour>(shell);
+}
+
 }  // namespace
 
 Object& Create(int seat, Object* parent) {
@@ -25,6 +33,7 @@ Object& Create(int seat, Object* parent) {
         body.mesh = node->mesh;
         body.materials = node->materials;
         for (MaterialPtr& slot : body.materials) slot = Paint(slot ? slot->name : "", seat);
+        AddContour(body.Owner(), *model);
     }
 
     const Bounds& bounds = body.mesh->LocalBounds();

@@ -16,7 +16,7 @@ namespace {
 constexpr std::array<std::string_view, 2> SharedRoots{"玩家登录", "飞行光点"};
 
 /// Its sun is dimmer than the classic one.
-constexpr float Exposure = 0.7f;
+constexpr float Exposure = 0.6f;
 constexpr LightSettings Sun{.type = LightType::Directional,
                             .color = {1, 0.96f, 0.88f},
                             .intensity = 1.58f,

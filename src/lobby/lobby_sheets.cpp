@@ -3,6 +3,7 @@
 #include "engine/core/utf.h"
 #include "lobby/lobby_widgets.h"
 #include "lobby/room_records.h"
+#include "look/glaze.h"
 #include "look/riziviraz.h"
 
 namespace ludo::LobbySheets {
@@ -37,6 +38,7 @@ void AskCode(Object& canvas, std::string_view title, std::string_view action, st
 void ShowNotice(Object& canvas, std::string_view message, Kit::Action again) {
     Image& layer = Kit::Shade(canvas, "提示层", Dim);
     Image& card = Kit::Card(layer, "提示卡", Place::Centered(640, 280), LudoFinish::Glass());
+    Kit::Deepen(card);
     FittedText(card, message, Place::At(36, 40, 568, 96), {.size = 32, .bold = true});
     HeadPill(card, "重新输入", FromTopRight(220, 168, 200, 68), Pill::Amber, Closing(layer, std::move(again)));
 }
@@ -46,6 +48,7 @@ void AskGame(Object& canvas, std::function<void(std::string_view kind)> chosen) 
         if (Object* open = root->Find("邀请层")) open->Destroy();
     });
     Image& card = Kit::Sheet(layer, "邀请卡", Place::Centered(640, 320), LudoFinish::Glass());
+    Kit::Deepen(card);
     FittedText(card, "邀请好友", Place::At(36, 28, 568, 56), {.size = 36, .bold = true});
     FittedText(card, "选一桌，链接复制好就发给好友。", Place::At(36, 92, 568, 40),
                {.size = 24, .color = Color::White.WithAlpha(0.82f)});
@@ -61,6 +64,7 @@ void AskGame(Object& canvas, std::function<void(std::string_view kind)> chosen) 
 void OfferLink(Object& canvas, std::string_view link, Kit::Action copy) {
     Image& layer = Kit::Shade(canvas, "邀请层", InviteDim);
     Image& card = Kit::Card(layer, "邀请卡", Place::Centered(760, 300), LudoFinish::Glass());
+    Kit::Deepen(card);
     FittedText(card, "发给好友", Place::At(28, 24, 704, 52), {.size = 34, .bold = true});
     Kit::PlainText(card, link, Place::At(28, 88, 704, 48),
                    Kit::Shrinking(TextLook{.size = 22, .color = {1, 0.86f, 0.45f}}));

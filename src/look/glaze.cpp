@@ -30,4 +30,10 @@ void Glaze(UiObject plate, int radius, Color gloss) {
     Plate(plate, "釉", Place::Fill(), {glaze, gloss}).Owner().SetAsFirstSibling();
 }
 
+void Deepen(UiObject glassCard) {
+    constexpr int Rim = 5;
+    const Skin night = Skin::Rounded(EnamelCorner - Rim, {0.09f, 0.1f, 0.24f, 0.62f});
+    Plate(glassCard, "夜色", Place::Fill(Rim), night).Owner().SetAsFirstSibling();
+}
+
 }  // namespace ludo::Kit

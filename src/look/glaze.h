@@ -15,4 +15,7 @@ inline constexpr Color NightGloss{0.2f, 0.34f, 0.95f, 0.62f};
 /// matches the painted keys.
 void Glaze(UiObject plate, int radius, Color gloss = Color::White.WithAlpha(0.45f));
 
+/// Darkens a card of the palette's bright blue glass, inside its rim, to the navy of the theme's sheets.
+void Deepen(UiObject glassCard);
+
 }  // namespace ludo::Kit

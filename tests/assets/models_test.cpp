@@ -14,7 +14,7 @@ struct Triangle {
     Color color;
 };
 
-/// A model resource, instantiated at the origin. The line drawn round a pilot is no part of its surface.
+/// A model resource, instantiated at the origin. The line drawn round a piece is no part of its surface.
 class Placed {
 public:
     explicit Placed(const std::string& name) {
@@ -100,7 +100,7 @@ TEST(Models, HaveTheSizesSlotsAndWeightThatTheCodeExpects) {
         {"DuviduZazud/StarDrop/StarChest", 2, 5000, {1.2f, 0.97f, 0.97f}, {"Shell0", "Auric", "Midnight", "Treasure"}},
         {"DuviduZazud/ClassicWarm/WarmBoard", 102, 22000, {7.81f, 0.3f, 7.81f}, {}},
         {"India/RoyalElephant",
-         1,
+         2,
          4000,
          {1.6f, 1.7f, 1.85f},
          {"PawnTeam", "PawnEar", "PawnIvory", "PawnEye", "PawnNavy", "PawnSun"}},

@@ -2,6 +2,7 @@
 
 #include "account/account_session.h"
 #include "account/portrait_upload.h"
+#include "look/glaze.h"
 #include "look/pictures.h"
 #include "look/riziviraz.h"
 #include "look/skill_icon.h"
@@ -30,6 +31,7 @@ void OpenFacePick(UiObject page, AccountSession& session) {
     Image& shade = Kit::Shade(page, "选头像", {}, close);
     Kit::Dress(shade, {Riziviraz::Panel(), {0.02f, 0.04f, 0.08f, 0.78f}});
     Image& sheet = Kit::Sheet(shade, "选头像卡", Place::Centered(720, 300), LudoFinish::Glass());
+    Kit::Deepen(sheet);
     Kit::Text(sheet, "选一个头像", Place::At(24, 18, 672, 40), {.size = 28, .bold = true});
 
     float x = 108;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "board/effects/contour.h"
 #include "engine/core/collider.h"
-#include "engine/render/camera.h"
 #include "engine/render/model.h"
 #include "match/rules/seat.h"
 
@@ -61,26 +61,6 @@ void Varnish(Object& model) {
     for (Renderer* part : model.AllInChildren<Renderer>()) part->SetMaterial(toy);
 }
 
-/// The dark line round the model, if it has one.
-Object* InkContour(Object& model) {
-    static const MaterialPtr ink = Material::Unlit({0.04f, 0.03f, 0.1f});
-    Object* contour = model.FindDeep("Contour");
-    if (auto* shell = contour ? contour->Get<Renderer>() : nullptr) {
-        shell->SetMaterial(ink);
-        shell->NoShadows();
-    }
-    return contour;
-}
-
-/// The contour is coarse: it sets a small piece off from the board, and would spoil a large one.
-bool LooksSmall(const Object& view) {
-    constexpr float LargestShareOfView = 0.14f;
-    const Camera* camera = Camera::Main();
-    if (!camera) return true;
-    const Vec3 foot = view.Position(), top = foot + camera->Owner().Rotation() * Vec3{0, HangarSpan, 0};
-    return camera->WorldToViewport(top).y - camera->WorldToViewport(foot).y < LargestShareOfView;
-}
-
 }  // namespace
 
 AnimalPilot* AnimalPilot::Mount(Object& view, int seat, float hangarScale) {
@@ -99,6 +79,7 @@ AnimalPilot* AnimalPilot::Mount(Object& view, int seat, float hangarScale) {
     }
 
     Varnish(copy);
+    if (Object* shell = copy.FindDeep(Contour::NodeName)) shell->Add<Contour>(shell->GetOrAdd<MeshRenderer>());
     const Quat stand = LookRotation(Axis::Up, Axis::Forward);
     copy.SetLocalRotation(stand);
     const float parentScale = view.Parent() ? std::max(std::abs(view.Parent()->WorldScale().x), 0.001f) : 1;
@@ -108,7 +89,7 @@ AnimalPilot* AnimalPilot::Mount(Object& view, int seat, float hangarScale) {
     box.center = stand * BoxCentre;
     box.size = glm::abs(stand * BoxSize);
     if (auto* own = view.Get<Renderer>()) own->SetEnabled(false);
-    return &view.Add<AnimalPilot>(*propeller, AddJet(*nozzle, jetShader), InkContour(copy));
+    return &view.Add<AnimalPilot>(*propeller, AddJet(*nozzle, jetShader));
 }
 
 void AnimalPilot::Drive(float power) {
@@ -117,8 +98,6 @@ void AnimalPilot::Drive(float power) {
 }
 
 void AnimalPilot::LateUpdate() {
-    if (contour) contour->SetActive(LooksSmall(Owner()));
-
     const bool driven = lastFrame == Clock::Frame();
     speed = MoveTowards(speed, driven ? 1 : 0, (driven ? SpinUp : RunDown) * Clock::Delta());
     if (speed > 0) {

@@ -13,7 +13,7 @@ public:
     /// scale: `hangarScale` times that scale is the size in the hangar. None, and no change, when the art is missing.
     static AnimalPilot* Mount(Object& view, int seat, float hangarScale);
 
-    AnimalPilot(Object& propeller, Object& flame, Object* line) : rotor(propeller), jet(flame), contour(line) {}
+    AnimalPilot(Object& propeller, Object& flame) : rotor(propeller), jet(flame) {}
 
     /// Runs the engine for this frame only. With a `power` of 0 the propeller spins without a flame.
     void Drive(float power);
@@ -24,7 +24,6 @@ private:
 
     Ref<Object> rotor;
     Ref<Object> jet;
-    Ref<Object> contour;
     float speed = 0;
     float thrust = 0;
     std::int64_t lastFrame = -1;

@@ -2,6 +2,8 @@
 
 #include "engine/platform/settings.h"
 #include "look/board_view.h"
+#include "look/glaze.h"
+#include "look/login_marks.h"
 #include "look/pictures.h"
 
 namespace ludo {
@@ -37,6 +39,12 @@ void LudoOrbitGuide::Wake() {
     Kit::Shade(*this, "遮罩", {0.02f, 0.04f, 0.08f, 0.62f});
     card = Kit::Card(*this, "卡片", Place::Centered(760, 360), LudoFinish::Glass()).Area();
     Update();
+
+    Kit::Deepen(*card);
+    const Skin wing = Skin::Icon(LoginMarks::Get(LoginMarks::Wing), {1, 0.8f, 0.42f});
+    for (const float side : {-1.f, 1.f}) {
+        Kit::Plate(*card, "金翼", FromTop(side * 300, 22, 72, 72), wing).Owner().SetLocalScale({-side, 1, 1});
+    }
 
     Kit::Text(*card, "转动镜头", FromTop(0, 32, 680, 52), {.size = 34, .bold = true, .name = "标题"});
     Kit::Text(*card, "两个手指按住屏幕，一起滑动，就可以绕着棋盘看。张开两指拉近，捏合拉远。", FromTop(0, 96, 660, 112),
