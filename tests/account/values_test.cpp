@@ -5,8 +5,10 @@
 #include "account/login/stage_layout.h"
 #include "account/online_services.h"
 #include "account/portrait_upload.h"
+#include "account/unread_badges.h"
 #include "engine/platform/image_codec.h"
-#include "support/log_watch.h"
+#include "look/kit.h"
+#include "support/engine_test.h"
 
 namespace ludo {
 namespace {
@@ -82,6 +84,20 @@ TEST(PlayerAuthentication, AFailureIsOnlyAWarning) {
     LocalOnlineServices local;
     PlayerAuthentication::SignInAtStartup(local);
     EXPECT_EQ(PlayerAuthentication::SignedIn(), true);
+}
+
+using UnreadBadges = EngineTest;
+
+TEST_F(UnreadBadges, SkipAKeyWhosePageIsClosing) {
+    Canvas& page = Kit::Screen(nullptr, "页", 0);
+    Button::On(Kit::Node(page, "我的"), {});
+    PaintFeedbackBadges(1);
+    ASSERT_TRUE(robot.Shows("1"));
+
+    page.Owner().Destroy();
+    PaintFeedbackBadges(2);
+    robot.Frames();
+    EXPECT_FALSE(robot.Shows("2"));
 }
 
 }  // namespace
