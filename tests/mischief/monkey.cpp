@@ -59,7 +59,8 @@ void Monkey::Act() {
         {&Monkey::LoseFocus, 10}, {&Monkey::ChangeLanguage, 5}, {&Monkey::Idle, 45},     {&Monkey::Draw, 5}};
     int lot = random.Below(1000);
     for (const auto& [action, weight] : Weights) {
-        if ((lot -= weight) < 0) return (this->*action)();
+        lot -= weight;
+        if (lot < 0) return (this->*action)();
     }
 }
 
