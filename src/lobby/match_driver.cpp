@@ -203,6 +203,8 @@ void MatchDriver::FeedStep(const RoomDetail& room) {
 }
 
 void MatchDriver::FollowEnd(const RoomDetail& room) {
+    // The polls that told of the last moves may have been lost.
+    if (room.Ended() && !endPrompt && !std::ranges::equal(board->ShownPlanes(), room.planes)) board->CatchUp(room);
     board->StopPlayback();
     steps.Clear();
     if (room.League()) return lobby.OpenLeague();

@@ -95,6 +95,18 @@ TEST_F(BadNetwork, AnIndiaMatchEndsOnTheServersPosition) {
     game->WaitFor("这局结束了");
 }
 
+TEST_F(BadNetwork, TheLastMovesAreShownThoughNoPollToldOfThem) {
+    StartPractice();
+    line->toServer.drop = 1;
+    Server().Rearrange(Server().LatestMatch(), AboutToWin(Seat::Blue));
+    Server().QueueDice({1});
+    Server().Advance(std::chrono::seconds(30));
+    line->toServer.drop = 0;
+
+    game->WaitFor("你的这一局");
+    EXPECT_EQ(LudoMatch::FirstActive()->ShownPlanes()[7].zone, Zone::Home);
+}
+
 TEST_F(BadNetwork, APostWhoseReplyIsLostIsNotMadeTwice) {
     OpenHall();
     line->toClient.drop = 1;
