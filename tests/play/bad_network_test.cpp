@@ -32,14 +32,18 @@ protected:
         return Connection(Server().Port()).Send("GET", fmt::format("/api/rooms/{}", CurrentRoom::id), token).body;
     }
 
-    /// Plays by hand with `takeTurn` until the server says that the match is over, then mends the line.
-    void PlayToTheEnd(const std::function<void()>& takeTurn) {
+    /// Plays by hand with `takeTurn` until the server says that the match is over, then mends the line. A match can
+    /// last for hours, so after twenty minutes blue is helped to win.
+    void PlayToTheEnd(Board board, const std::function<void()>& takeTurn) {
         line->toServer = {.delay = 0.05f, .truncate = 0.01f, .drop = 0.02f};
         line->toClient = {.delay = 0.15f, .truncate = 0.05f, .drop = 0.05f};
         game->frameSeconds = 0.25;
-        const double giveUp = Clock::Now() + 4 * 3600;
+        const double hurry = Clock::Now() + 20 * 60;
         while (ParseJson<RoomDetail>(Truth()).value().Running()) {
-            ASSERT_LT(Clock::Now(), giveUp);
+            ASSERT_LT(Clock::Now(), 2 * hurry);
+            if (Clock::Now() > hurry && Server().Rearrange(Server().LatestMatch(), AboutToWin(Seat::Blue, board))) {
+                Server().QueueDice({1});
+            }
             line->CutChannels();
             std::ignore = game->WaitUntil(20, [&] { return takeTurn(), false; });
         }
@@ -69,7 +73,7 @@ protected:
 TEST_F(BadNetwork, AClassicMatchEndsOnTheServersPosition) {
     StartPractice();
     const LudoMatch& board = *LudoMatch::FirstActive();
-    PlayToTheEnd([&] {
+    PlayToTheEnd(Board::Classic, [&] {
         if (board.MyRollReady()) return Throw();
         for (int plane = 0; plane < PiecesPerSeat; ++plane) {
             if (board.CurrentPhase() == LudoMatch::Phase::Pick) TapIfReachable(BoardParts::Piece(plane));
@@ -83,7 +87,7 @@ TEST_F(BadNetwork, AClassicMatchEndsOnTheServersPosition) {
 TEST_F(BadNetwork, AnIndiaMatchEndsOnTheServersPosition) {
     using namespace IndiaProbe;
     StartPractice(Board::India);
-    PlayToTheEnd([&] {
+    PlayToTheEnd(Board::India, [&] {
         ASSERT_TRUE(IndiaHotseat::Current());
         if (MayThrow()) return Throw();
         for (int piece = 0; piece < PieceCount; ++piece) {

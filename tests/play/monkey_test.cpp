@@ -114,9 +114,8 @@ private:
     }
 
     void WinSoon() {
-        server::Opening ending = AboutToWin(random.Below(SeatCount));
-        // The India board's lane is shorter.
-        if (Scene::Find("印度界面")) ending.pieces.rbegin()->second.cell = 4;
+        const auto ending =
+            AboutToWin(random.Below(SeatCount), Scene::Find("印度界面") ? Board::India : Board::Classic);
         if (Server().Rearrange(Server().LatestMatch(), ending)) Server().QueueDice({1});
     }
 

@@ -2,6 +2,7 @@
 
 #include "board/board_parts.h"
 #include "board/effects/ludo_orbit_guide.h"
+#include "india/rules/india_rules.h"
 #include "match/ludo_match.h"
 #include "match/rules/ludo_rules.h"
 #include "session/current_room.h"
@@ -82,10 +83,11 @@ void RoomPlay::Pick(int plane) {
     game->Tap(BoardParts::Piece(plane));
 }
 
-server::Opening RoomPlay::AboutToWin(int seat) {
+server::Opening RoomPlay::AboutToWin(int seat, Board board) {
+    const int lane = board == Board::India ? IndiaRules::LaneLength : LudoRules::RunwayLength;
     const int first = 4 * seat;
     const PlaneState home{Zone::Home, 0, LudoRules::Lap, FullHp};
-    const PlaneState oneShort{Zone::Runway, LudoRules::RunwayLength - 1, LudoRules::Lap, FullHp};
+    const PlaneState oneShort{Zone::Runway, lane - 1, LudoRules::Lap, FullHp};
     return {.pieces = {{first, home}, {first + 1, home}, {first + 2, home}, {first + 3, oneShort}}, .turn = seat};
 }
 

@@ -35,7 +35,7 @@ protected:
     /// Waits until the board asks for a plane, and taps that one.
     void Pick(int plane);
     /// The seat is to throw, and wins with a 1 and its last plane.
-    static server::Opening AboutToWin(int seat);
+    static server::Opening AboutToWin(int seat, Board board = Board::Classic);
 
     ScriptedPlayer& AddRival() { return rivals.emplace_back(Server().Port()); }
     std::list<ScriptedPlayer> rivals;
