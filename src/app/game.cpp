@@ -12,12 +12,24 @@
 namespace ludo {
 namespace {
 
-/// In the order in which a player meets them.
-constexpr std::initializer_list<std::string_view> LargePictures{
-    "DuviduZazud/Riziviraz/Deck", "DuviduZazud/Riziviraz/Arrival", "DuviduZazud/Riziviraz/Pick",
-    "DuviduZazud/Riziviraz/Trim", "DuviduZazud/Riziviraz/Hall",    "DuviduZazud/login-hamster",
-    "DuviduZazud/login-rabbit",   "DuviduZazud/login-fox",         "DuviduZazud/login-frog",
-    "India/RoyalTerrace"};
+/// What the pages and boards need in the frame that opens them, in the order in which a player meets them.
+constexpr std::initializer_list<std::string_view> PagePictures{"DuviduZazud/Riziviraz/Deck",
+                                                               "DuviduZazud/Riziviraz/Arrival",
+                                                               "DuviduZazud/Riziviraz/Pick",
+                                                               "DuviduZazud/Riziviraz/Trim",
+                                                               "DuviduZazud/Riziviraz/Hall",
+                                                               "DuviduZazud/login-hamster",
+                                                               "DuviduZazud/login-rabbit",
+                                                               "DuviduZazud/login-fox",
+                                                               "DuviduZazud/login-frog",
+                                                               "DuviduZazud/Riziviraz/Tools",
+                                                               "DuviduZazud/icon-mic",
+                                                               "DuviduZazud/icon-horn",
+                                                               "India/RoyalTerrace",
+                                                               "India/Seat0",
+                                                               "India/Seat1",
+                                                               "India/Seat2",
+                                                               "India/Seat3"};
 
 void RequireWebAddress(const std::string& flag, const std::string& address) {
     const std::optional<Url> url = Url::Parse(address);
@@ -37,7 +49,7 @@ void GameOptions::AddTo(CommandLine& flags) {
 }
 
 Game::Game(const GameOptions& options)
-    : largePictures(LargePictures), serverOptions(options.localServer), engine(options.window) {
+    : pagePictures(PagePictures), serverOptions(options.localServer), engine(options.window) {
     if (!options.server.empty()) RequireWebAddress("--server", options.server);
     if (!options.web.empty()) RequireWebAddress("--web", options.web);
 

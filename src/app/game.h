@@ -42,7 +42,7 @@ public:
     void StartServer();
 
 private:
-    PictureReadAhead largePictures;
+    PictureReadAhead pagePictures;
     server::LocalServer::Options serverOptions;
     std::unique_ptr<server::LocalServer> localServer;
     Engine engine;
