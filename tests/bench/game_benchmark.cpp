@@ -48,6 +48,8 @@ public:
         engine.Draw();
         fmt::print("first start to the drawn home page  {:.2f} s\n", SecondsSinceProcessStart());
 
+        // The frame that built the home page belongs to the start-up.
+        game.Frames();
         game.beforeFrame = [this, step = game.beforeFrame](double seconds) {
             if (engine.LastCost().logicMs > worstLogic.first) worstLogic = {engine.LastCost().logicMs, activity};
             return step(seconds);
