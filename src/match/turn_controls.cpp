@@ -8,7 +8,8 @@ namespace ludo {
 void TurnControls::Arm(int turn, Awaited what) {
     controlTurn = turn;
     awaited = what;
-    rollPending = false;
+    // The viewer's own pick follows the viewer's own throw: a tap on the idle button asks nothing until it is made.
+    if (what != Awaited::Pick || turn != MatchHooks::MySeat) rollPending = false;
 }
 
 bool TurnControls::IsMine(Awaited what) const {

@@ -9,7 +9,7 @@ public:
     void AwaitPick(int turn) { Arm(turn, Awaited::Pick); }
     /// The awaited step has come and is being played.
     void Hold() { awaited = Awaited::Nothing; }
-    /// The match is over.
+    /// The match is over, or the board starts afresh from the server's state.
     void Disarm() { Arm(-1, Awaited::Nothing); }
 
     bool MyRollReady() const { return IsMine(Awaited::Roll); }

@@ -32,6 +32,9 @@ TEST_F(BoardInput, TheRollButtonAsksOnceAndOutOfTurnLeavesItToTheServer) {
     robot.TapAt(button);
     robot.TapAt(button);
     EXPECT_EQ(rolls, 1);
+    board.NoteServer(Waiting(Seat::Yellow, {}, 3));
+    robot.TapAt(button);
+    EXPECT_EQ(rolls, 1) << "the viewer's own pick after the viewer's own throw";
 
     board.NoteServer(Waiting(Seat::Blue));
     robot.TapAt(button);

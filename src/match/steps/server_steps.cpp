@@ -62,6 +62,7 @@ void ServerSteps::PlayPolled(const MatchSnapshot& snapshot, int stepWas) {
 void ServerSteps::CatchUp(const MatchSnapshot& snapshot) {
     if (!IsSound(snapshot)) return;
     Interrupt();
+    board.controls.Disarm();
     board.state.planes = LudoRules::ToPlanes(snapshot.planes).value_or(board.state.planes);
     board.stage.pieces.JumpTo(board.state.planes);
     board.state.dice = snapshot.dice;
