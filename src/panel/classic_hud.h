@@ -32,6 +32,7 @@ private:
     void BuildBar() override;
     void FitBar(const LudoSideFit& fit, float barHeight) override;
     void PaintChips() override;
+    float GearInset() const override { return 20; }
     Image& ChipPlate(int seat) const override { return chips[seat].Plate(); }
 
     /// The seat whose throw the board is showing, else the one whose turn it is.

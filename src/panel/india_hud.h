@@ -24,6 +24,7 @@ private:
     void BuildBar() override;
     void FitBar(const LudoSideFit& fit, float barHeight) override;
     void PaintChips() override;
+    float GearInset() const override { return 16; }
     Image& ChipPlate(int seat) const override { return chips[seat].Plate(); }
 
     void FitStatus();

@@ -107,7 +107,7 @@ void MatchHud::FitChrome(const Shape& shape) {
     const float bar = LudoScreen::PhonePx(height, LudoScreen::PhoneBarPx);
 
     Put(*topBar, Place::Row(0, bar));
-    Put(*gear, Place::Pin(Anchor::TopRight, {-20 - fit.safeRight, -0.1f * bar}, Vec2{0.8f * bar}));
+    Put(*gear, Place::Pin(Anchor::TopRight, {-GearInset() - fit.safeRight, -0.1f * bar}, Vec2{0.8f * bar}));
     Put(*settings,
         Place::Pin(Anchor::TopRight, {-18 - fit.safeRight, -bar}, Vec2{0.42f, Practice() ? 0.55f : 0.76f} * height));
     Put(*sidePanel, Place::Box(boardWidth, 0, 1, 1)

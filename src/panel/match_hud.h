@@ -49,6 +49,8 @@ protected:
     virtual void FitBar(const LudoSideFit& fit, float barHeight) = 0;
     /// Every frame, after any fitting.
     virtual void PaintChips() = 0;
+    /// From the right edge of the safe area to the gear.
+    virtual float GearInset() const = 0;
 
     /// The chip of that seat, on which the voice dock shows who is speaking.
     virtual Image& ChipPlate(int seat) const = 0;
