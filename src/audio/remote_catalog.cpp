@@ -36,7 +36,7 @@ RemoteCatalog::Pass RemoteCatalog::Pump(Component& host) {
         std::erase_if(polls, [](const TaskHandle& poll) { return !poll.Running(); });
         polls.push_back(host.Run(Poll()));
     }
-    if (!downloads.Running() && Dirty()) downloads = host.Run(FetchChanged());
+    if (!downloads.Running() && AnyDue()) downloads = host.Run(FetchChanged());
     return std::exchange(endedPass, Pass::None);
 }
 
@@ -59,8 +59,13 @@ Clip RemoteCatalog::RemoteClip(std::string_view id) const {
     return entry != entries.end() ? entry->clip : nullptr;
 }
 
-bool RemoteCatalog::Dirty() const {
-    return std::ranges::any_of(entries, [](const Entry& entry) { return entry.want != entry.have; });
+bool RemoteCatalog::Due(const Entry& entry) {
+    // A broken file would otherwise be fetched again in every frame.
+    return Wanting(entry) && (entry.want != entry.failed || Clock::RealNow() >= entry.retryAt);
+}
+
+bool RemoteCatalog::AnyDue() const {
+    return std::ranges::any_of(entries, Due);
 }
 
 Task RemoteCatalog::Poll() {
@@ -70,9 +75,9 @@ Task RemoteCatalog::Poll() {
 
 Task RemoteCatalog::FetchChanged() {
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].want != entries[i].have) co_await Take(i);
+        if (Due(entries[i])) co_await Take(i);
     }
-    endedPass = Dirty() ? Pass::Incomplete : Pass::Complete;
+    endedPass = std::ranges::any_of(entries, Wanting) ? Pass::Incomplete : Pass::Complete;
 }
 
 Task RemoteCatalog::Take(std::size_t index) {
@@ -81,7 +86,12 @@ Task RemoteCatalog::Take(std::size_t index) {
     if (!url.empty()) {
         HttpResponse file = co_await Fetch({.url = url});
         if (file.ok) clip = DecodeSound(entries[index].id, std::move(file.body), KindAt(url));
-        if (!clip) co_return Report(entries[index], url, file.ok ? "broken or too long" : file.error);
+        if (!clip) {
+            Entry& entry = entries[index];
+            entry.failed = url;
+            entry.retryAt = Clock::RealNow() + PollSeconds;
+            co_return Report(entry, url, file.ok ? "broken or too long" : file.error);
+        }
         while (!clip->Prepare()) co_await NextFrame();
     }
     entries[index].clip = std::move(clip);

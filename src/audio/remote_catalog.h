@@ -13,7 +13,7 @@ namespace ludo {
 class Component;
 
 /// Keeps in memory the sounds that one of the server's catalogs lists. A file that fails leaves the previous clip in
-/// place, and is tried again for as long as it is listed.
+/// place, and is tried again with every poll for as long as it is listed.
 class RemoteCatalog {
 public:
     struct Row {
@@ -50,9 +50,15 @@ private:
         Clip clip;
         /// The last address that was warned about.
         std::string reported;
+        /// An address that failed, and when it may be fetched again.
+        std::string failed;
+        double retryAt = 0;
     };
 
-    bool Dirty() const;
+    static bool Wanting(const Entry& entry) { return entry.want != entry.have; }
+    /// Wanting, and not waiting after a failure.
+    static bool Due(const Entry& entry);
+    bool AnyDue() const;
     Task Poll();
     Task FetchChanged();
     /// Downloads and decodes what an entry wants.

@@ -167,7 +167,18 @@ TEST_F(CatalogTest, ABadFileOrAddressKeepsTheOldClip) {
     EXPECT_TRUE(TurnIsTheDownloadedOne());
 
     LudoSfx::PushSfxJson(Sounds("/broken.wav"));
-    EXPECT_TRUE(PumpUntil([&] { return downloads >= 3; }));
+    ASSERT_TRUE(PumpUntil([&] { return downloads == 2 && WaitForNetwork(); }));
+    EXPECT_TRUE(TurnIsTheDownloadedOne());
+
+    // It is fetched again with the next poll, not in every frame until then.
+    for (int frame = 0; frame < 30; ++frame) {
+        WaitForNetwork();
+        Scene::Step(0);
+        LudoSfx::PumpSfx(host);
+    }
+    EXPECT_EQ(downloads, 2);
+    Scene::Step(4.1);
+    EXPECT_TRUE(PumpUntil([&] { return downloads == 3 && WaitForNetwork(); }));
     EXPECT_TRUE(TurnIsTheDownloadedOne());
 }
 
