@@ -180,7 +180,7 @@ Rect Label::TextBounds() const {
     Rect bounds = Layout().bounds;
     bounds.x += box.x + fieldShift.value_or(0);
     bounds.y += box.y;
-    return fieldShift ? bounds.Intersection({box.x, bounds.y, box.width, bounds.height}) : bounds;
+    return fieldShift ? bounds.Intersection({box.x, bounds.y, fieldEnd.value_or(box.width), bounds.height}) : bounds;
 }
 
 bool Label::HasMissingGlyph() const {
@@ -201,7 +201,7 @@ void Label::Paint(const PaintContext& context) const {
                    context.worldDensity};
     if (fieldShift) {
         look.left = -*fieldShift;
-        look.right = Area().Width() - *fieldShift;
+        look.right = fieldEnd.value_or(Area().Width()) - *fieldShift;
     }
     cache->mesh.Paint(context.list, Shaped(), Layout(), look);
 }

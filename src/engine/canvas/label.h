@@ -86,7 +86,8 @@ private:
     Label& Reformat(T TextFormat::* field, T value);
     void Reshape();
 
-    /// Makes this the one line of a field, moved sideways by `fieldShift` and cut at the rectangle's sides.
+    /// Makes this the one line of a field, moved sideways by `fieldShift` and cut at the rectangle's sides, or on the
+    /// right already at `fieldEnd`.
     void ShowTyped(std::string_view typed);
     const ShapedText& Shaped() const;
     const TextLayout& Layout() const;
@@ -97,6 +98,7 @@ private:
     std::optional<TextEffect> shadow;
     std::optional<TextEffect> outline;
     std::optional<float> fieldShift;
+    std::optional<float> fieldEnd;
     std::unique_ptr<Cache> cache;
 };
 

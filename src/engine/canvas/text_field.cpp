@@ -233,8 +233,17 @@ void TextField::PlaceMarks() {
     const float caretX = CaretX(shaped, layout, Editing() ? caret : 0);
     const float shift = *(label.fieldShift = ShiftToShow(caretX, *label.fieldShift, layout.bounds, width));
 
+    // At rest a line that is longer than the field ends with the last character that fits whole.
+    label.fieldEnd.reset();
     marks->marks.clear();
-    if (!Editing()) return;
+    if (!Editing()) {
+        if (layout.bounds.Right() + shift <= width || ReadsRightToLeft(shaped)) return;
+        for (int position = static_cast<int>(editor.Text().size()); position > 0; --position) {
+            const float x = CaretX(shaped, layout, position) + shift;
+            if (x <= width) return void(label.fieldEnd = x);
+        }
+        return;
+    }
     const float height = MarkHeightEms * static_cast<float>(layout.fontSize);
     const float bottom = layout.bounds.Center().y - height / 2;
     const auto mark = [&](float x, float markWidth, float markHeight, Color color) {

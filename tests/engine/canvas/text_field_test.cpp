@@ -104,6 +104,17 @@ TEST_F(Typing, ALongLineScrollsToItsCaret) {
     EXPECT_NEAR(Input::GetTextCaret().value().foot.x, 0, 0.01f);
 }
 
+TEST_F(Typing, AtRestALongLineEndsWithAWholeCharacter) {
+    TextField& field = Field(*canvas).SetSecret(U'密').SetText(std::string(12, 'x'));
+    field.Area().SetSize({210, 50});
+    Step();
+    EXPECT_EQ(Ui::VisibleLabels().at(0).rect.width, 200);
+    field.Focus();
+    Press(Key::End);
+    Step();
+    EXPECT_GT(Ui::VisibleLabels().at(0).rect.width, 200);
+}
+
 TEST_F(Typing, TabGoesToTheNextShownFieldAndEnterSubmits) {
     TextField &first = Field(*canvas, 200), &hidden = Field(*canvas, 100);
     const Ref<TextField> last = Field(*canvas, 0);
