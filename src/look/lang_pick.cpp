@@ -7,6 +7,9 @@ namespace ludo::LudoLangPick {
 namespace {
 
 constexpr float RowHeight = 60;
+constexpr float RowGap = 12;
+constexpr float CardHeight = 680;
+constexpr float ListTop = 86, ListBottom = 26;
 
 Ref<Object> sheet;
 
@@ -44,11 +47,17 @@ void Open(UiObject host) {
 
     sheet = Kit::Node(*canvas, "语言单").Owner();
     Kit::Shade(*sheet, "遮罩", Color::Black.WithAlpha(0.45f), Close);
-    Image& card = Kit::Card(*sheet, "单", Place::Centered(520, 680), Riziviraz::Panel());
+    Image& card = Kit::Card(*sheet, "单", Place::Centered(520, CardHeight), Riziviraz::Panel());
     Kit::Text(card, "语言", Place::Row(13, 56, 12),
               {.size = 32, .bold = true, .color = LudoFinish::InkWarm, .name = "字"});
-    ScrollView& list = Kit::List(card, "名单", "列", Place::Fill().Inset(26, 26, 26, 86), {.spacing = 12});
+    ScrollView& list =
+        Kit::List(card, "名单", "列", Place::Fill().Inset(26, ListBottom, 26, ListTop), {.spacing = RowGap});
     for (const LudoLang::Language& language : LudoLang::Languages) AddRow(list.Content(), language);
+
+    // The list opens on the language in use, which may be far down it.
+    const auto current = std::ranges::find(LudoLang::Languages, LudoLang::Code(), &LudoLang::Language::code);
+    const float top = static_cast<float>(current - LudoLang::Languages.begin()) * (RowHeight + RowGap);
+    list.ScrollTo(top + (RowHeight - (CardHeight - ListTop - ListBottom)) / 2);
 }
 
 void Close() {

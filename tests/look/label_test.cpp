@@ -101,6 +101,20 @@ TEST_F(Picker, ScrollsThroughEveryLanguageAndSwitches) {
     EXPECT_THAT(Robot::Texts(), testing::ElementsAre("Язык"));
 }
 
+TEST_F(Picker, OpensOnTheLanguageInUse) {
+    for (const std::string_view code : {"ru", "zh-Hans"}) {
+        SetTable(std::string{code}, "");
+        LudoLang::Choose(code);
+        LudoLangPick::Open(canvas);
+        robot.Frames();
+        const Rect list = *Ui::VisibleRect(*canvas.Owner().FindDeep("名单"));
+        const std::optional<Rect> row = Ui::VisibleRect(*canvas.Owner().FindDeep(code));
+        ASSERT_TRUE(row) << code;
+        EXPECT_EQ(row->Intersection(list), *row) << code;
+        LudoLangPick::Close();
+    }
+}
+
 TEST_F(Picker, ClosesOnATapBesideItAndOnASecondOpening) {
     LudoLangPick::Open(canvas);
     robot.TapAt({20, 20});
