@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -35,9 +34,8 @@ public:
     /// Moves to the channel of a rematch. The same match again changes only the seat.
     static void Rebind(int matchId, int seat);
 
-    /// Announcements of takes, from the match channel and from a room snapshot. Neither starts any playback.
+    /// An announcement of a take, from the match channel. It starts no playback.
     static void Hear(int seq, int seat, std::string player);
-    static void Offer(std::span<const Note>) {}
 
     /// The talk key goes down: the game falls silent and the microphone records, for at most 8 s.
     void Press();
