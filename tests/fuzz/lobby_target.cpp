@@ -154,10 +154,10 @@ public:
     }
 
     /// To the channel of that path, when the game has it open.
-    void Push(const std::string& path, std::string_view message, bool binary) {
+    void Push(const std::string& path, std::string_view message) {
         const std::scoped_lock lock{gate};
         if (const auto open = channels.find(path); open != channels.end()) {
-            open->second->WriteFrame(binary ? Peer::Opcode::Binary : Peer::Opcode::Text, message);
+            open->second->WriteFrame(Peer::Opcode::Text, message);
         }
     }
 
@@ -209,8 +209,10 @@ struct Bench {
             for (std::string& text : *texts) text = std::regex_replace(text, files, fake.Origin() + "/files/");
         }
         SignIn::userId = recording.viewer;
+        // The channels that are open reconnect, to the false server.
+        game.StopServer();
         LudoLobby::Current()->ShowGamePick();
-        game.Frames(3);
+        game.Wait(3);
     }
 
     TemporaryFolder profile;
@@ -221,7 +223,7 @@ struct Bench {
     FalseServer fake;
 };
 
-/// What no reply of the input should lead to: a player who is signed out, or gone from the bench's account.
+/// Keys that would sign the player out, or change the language under the next input.
 const std::vector<std::string> Shunned{"退出", "注销", "切换账号", "注销账号", "确认注销", "语言", "设置"};
 
 constexpr const char* Refusals[] = {"", "请先登录", "房间不存在", "这局还没结束，不能去别的房间", "积分不足", "{}"};
@@ -242,7 +244,7 @@ FalseServer::Answer Spoil(const std::string& route, const std::vector<std::strin
     return {.body = std::move(body)};
 }
 
-/// A tap on a visible label, or on the key of a page.
+/// A tap on one of the labels that are shown.
 void TapSomething(Robot& robot, FuzzedDataProvider& input) {
     std::vector<std::string> texts = Robot::Texts();
     std::erase_if(texts, [](const std::string& text) { return std::ranges::find(Shunned, text) != Shunned.end(); });
@@ -278,7 +280,7 @@ void FuzzLobby(FuzzedDataProvider& input) {
             const auto& [path, messages] =
                 *std::next(bench.recording.pushes.begin(), input.ConsumeIntegralInRange<std::size_t>(0, 1));
             const std::string& message = messages[input.ConsumeIntegralInRange<std::size_t>(0, messages.size() - 1)];
-            bench.fake.Push(path, Spoiled(message, input), false);
+            bench.fake.Push(path, Spoiled(message, input));
         }
         bench.game.Frames(input.ConsumeIntegralInRange(2, 12));
     }
