@@ -4,12 +4,14 @@
 
 #include "audio/voice/voice_wav.h"
 #include "drive/driver.h"
+#include "engine/core/scene.h"
 #include "engine/core/utf.h"
 #include "engine/platform/files.h"
 #include "engine/platform/image_codec.h"
 #include "fuzz/spoiled.h"
 #include "fuzz/targets.h"
 #include "lobby/ludo_lobby.h"
+#include "look/ludo_lang.h"
 #include "match/rules/seat.h"
 #include "scripted_player/scripted_player.h"
 #include "scripted_server/scripted_server.h"
@@ -31,7 +33,7 @@ std::string RouteOf(std::string_view method, std::string_view target) {
 struct Recording {
     explicit Recording(server::LocalServer& server);
 
-    std::string viewer;
+    std::string viewer, password;
     std::map<std::string, std::vector<std::string>> replies;
     /// By the channel's path, such as "/ws/lobby".
     std::map<std::string, std::vector<std::string>> pushes;
@@ -51,6 +53,7 @@ Recording::Recording(server::LocalServer& server) {
     for (int seat = 0; seat < SeatCount; ++seat) players.emplace_back(server.Port());
     ScriptedPlayer& me = players[0];
     viewer = me.name;
+    password = me.password;
     const auto keep = [&](std::string_view method, const std::string& path, const ServerReply& reply) {
         if (!reply.body.empty()) replies[RouteOf(method, path)].push_back(reply.body);
     };
@@ -59,6 +62,7 @@ Recording::Recording(server::LocalServer& server) {
 
     ScriptedChannel hall = me.Listen("/ws/lobby?kind=" + UrlEscape(KindLudo) + "&");
     ScriptedChannel presence = me.Listen("/ws/presence?");
+    post("/api/login", {{"username", me.name}, {"password", me.password}});
     get("/api/me");
     get("/api/me/guess");
     for (const std::string_view kind : {KindLudo, KindIndia}) get("/api/rooms?kind=" + UrlEscape(kind));
@@ -246,11 +250,37 @@ FalseServer::Answer Spoil(const std::string& route, const std::vector<std::strin
 
 /// A tap on one of the labels that are shown.
 void TapSomething(Robot& robot, FuzzedDataProvider& input) {
-    std::vector<std::string> texts = Robot::Texts();
-    std::erase_if(texts, [](const std::string& text) { return std::ranges::find(Shunned, text) != Shunned.end(); });
-    if (texts.empty()) return;
+    std::vector<std::string> keys;
+    for (const VisibleLabel& each : Ui::VisibleLabels()) {
+        const std::string& key = LudoLang::Raw(*each.label);
+        if (std::ranges::find(Shunned, key) == Shunned.end()) keys.push_back(key);
+    }
+    if (keys.empty()) return;
     try {
-        robot.Tap(texts[input.ConsumeIntegralInRange<std::size_t>(0, texts.size() - 1)]);
+        robot.Tap(keys[input.ConsumeIntegralInRange<std::size_t>(0, keys.size() - 1)]);
+    } catch (const RobotError&) {
+    }
+}
+
+/// Back in from the login screen, where a reply may have led.
+void SignInAgain(Bench& bench) {
+    std::map<std::string, FalseServer::Answer> plain;
+    for (const auto& [route, bodies] : bench.recording.replies) plain[route] = {.body = bodies.back()};
+    bench.fake.Serve(std::move(plain));
+    try {
+        if (Scene::Find("跳过开场")) bench.game.Tap("跳过开场");
+        bench.game.Wait(1);
+        if (Robot::Shows("知道了")) bench.game.Tap("知道了");
+        for (const auto& [field, text] :
+             {std::pair{"邮箱或账号", bench.recording.viewer}, {"密码", bench.recording.password}}) {
+            Object* box = Scene::Find(field);
+            if (!box) return;
+            bench.game.Tap(*box);
+            bench.game.Press(Key::SelectAll);
+            bench.game.Type(text);
+        }
+        bench.game.Tap("进入大厅");
+        bench.game.Frames(3);
     } catch (const RobotError&) {
     }
 }
@@ -260,6 +290,7 @@ void TapSomething(Robot& robot, FuzzedDataProvider& input) {
 void FuzzLobby(FuzzedDataProvider& input) {
     // Never destroyed: libFuzzer ends the process with the game still running.
     static Bench& bench = *new Bench;
+    if (!LudoLobby::Current()) SignInAgain(bench);
     for (int round = 0; round < 8 && input.remaining_bytes() > 0; ++round) {
         LudoLobby* lobby = LudoLobby::Current();
         if (!lobby) return;
