@@ -21,15 +21,20 @@ RememberedLogin RememberedLogin::Load() {
 void RememberedLogin::Save(std::string_view user, std::string_view pass) {
     const std::optional<std::string> sealed = KeyStore::Seal(pass);
     if (!sealed) Log::Warn("The password cannot be encrypted, so it is not remembered");
-    Settings::SetInt(PrefRemember, 1);
-    Settings::SetString(PrefUser, user);
-    Settings::SetString(PrefPass, sealed.value_or(""));
+    // A crash between them would leave one account's name with another's password.
+    Settings::Together([&] {
+        Settings::SetInt(PrefRemember, 1);
+        Settings::SetString(PrefUser, user);
+        Settings::SetString(PrefPass, sealed.value_or(""));
+    });
 }
 
 void RememberedLogin::Clear() {
-    Settings::SetInt(PrefRemember, 0);
-    Settings::Delete(PrefUser);
-    Settings::Delete(PrefPass);
+    Settings::Together([] {
+        Settings::SetInt(PrefRemember, 0);
+        Settings::Delete(PrefUser);
+        Settings::Delete(PrefPass);
+    });
 }
 
 }  // namespace ludo

@@ -1,11 +1,13 @@
 #include <mutex>
 
+#include "audio/voice/voice_wav.h"
 #include "board/effects/ludo_orbit_guide.h"
 #include "drive/driver.h"
 #include "engine/core/collider.h"
 #include "engine/core/utf.h"
 #include "engine/platform/files.h"
 #include "fuzz/recorded_match.h"
+#include "fuzz/spoiled.h"
 #include "fuzz/targets.h"
 #include "lobby/ludo_lobby.h"
 #include "scripted_server/scripted_server.h"
@@ -16,57 +18,28 @@ namespace {
 
 using Step = RecordedMatch::Step;
 
-constexpr const char* Values[] = {"2147483647",
-                                  "-2147483648",
-                                  "9223372036854775807",
-                                  "-9223372036854775808",
-                                  "1000000",
-                                  "null",
-                                  "[]",
-                                  "[-1,99,0,0]",
-                                  "{}",
-                                  "true",
-                                  R"("")",
-                                  R"("进行中")",
-                                  R"("已结束")",
-                                  R"("待选棋")",
-                                  R"("印度棋")",
-                                  R"("再跳")",
-                                  R"("<color=#f00>{}")"};
 constexpr const char* Messages[] = {R"({"type":"voice","seq":1,"seat":2,"player":"a"})",
-                                    R"({"type":"kicked","seat":1})", R"({"type":"guess"})", R"({"type":"started"})",
-                                    R"({"type":"ping"})"};
+                                    R"({"type":"kicked","seat":1})",
+                                    R"({"type":"guess"})",
+                                    R"({"type":"started"})",
+                                    R"({"type":"ping"})",
+                                    R"({"type":"board-bg","kind":"image","url":"http://127.0.0.1:1/files/sky"})",
+                                    R"({"type":"board-bg","kind":"html","url":"x"})",
+                                    R"({"type":"sfx","items":[{"id":"hop","url":""},{"id":"","url":"x"}]})",
+                                    R"({"type":"board-music","tense":{"url":""},"soft":{"url":"/files/y"}})"};
 constexpr const char* Keys[] = {"掷骰按钮", "自动", "背包", "关闭", "准备", "摸一张技能", "指定", "第1架"};
-
-/// Changes some values. Random bytes would seldom leave it JSON, and get no further than the parser.
-std::string Spoiled(std::string json, FuzzedDataProvider& input) {
-    for (int changes = input.ConsumeIntegralInRange(0, 3); changes > 0; --changes) {
-        const std::size_t colon = json.find(':', input.ConsumeIntegralInRange<std::size_t>(0, json.size()));
-        if (colon == std::string::npos) continue;
-        std::size_t end = colon + 1;
-        for (int depth = 0; end < json.size(); ++end) {
-            if (depth == 0 && Contains(",]}", {&json[end], 1})) break;
-            depth += Contains("[{", {&json[end], 1}) - Contains("]}", {&json[end], 1});
-        }
-        const int kind = input.ConsumeIntegralInRange(0, 7);
-        json.replace(colon + 1, end - colon - 1,
-                     kind < 3   ? std::to_string(input.ConsumeIntegralInRange(-2, 7))
-                     : kind < 4 ? std::to_string(input.ConsumeIntegralInRange(0, 110))
-                     : kind < 7 ? input.PickValueInArray(Values)
-                                : input.ConsumeRandomLengthString(40));
-    }
-    return json;
-}
 
 /// Answers every request from one step of a recording, and says what the input likes on the match channel.
 class FalseServer {
 public:
     FalseServer() { ServerAddress::SetBase(server.Origin()); }
 
-    void Serve(Step next) {
+    /// `voice` is a take for the voice channel, or empty.
+    void Serve(Step next, std::string_view voice = {}) {
         const std::scoped_lock lock{gate};
         step = std::move(next);
         if (channel) channel->WriteFrame(Peer::Opcode::Text, step.message);
+        if (voiceChannel && !voice.empty()) voiceChannel->WriteFrame(Peer::Opcode::Binary, voice);
     }
 
 private:
@@ -85,16 +58,20 @@ private:
     void Listen(Peer& peer, const std::string& request) {
         std::unique_lock lock{gate};
         peer.AcceptSocket(request);
-        if (Contains(request, "/ws/match")) channel = &peer;
+        Peer*& kept = Contains(request, "/ws/voice") ? voiceChannel : channel;
+        if (Contains(request, "/ws/match") || Contains(request, "/ws/voice")) kept = &peer;
         lock.unlock();
-        peer.ReadMessage();
+        // The game sends its pongs and its takes; only the close ends the channel.
+        while (peer.ReadMessage().opcode != Peer::Opcode::Close) {
+        }
         lock.lock();
-        if (channel == &peer) channel = nullptr;
+        if (kept == &peer) kept = nullptr;
     }
 
     std::mutex gate;
     Step step;
     Peer* channel = nullptr;
+    Peer* voiceChannel = nullptr;
     ScriptedServer server{[this](Peer& peer) { Talk(peer); }};
 };
 
@@ -109,6 +86,15 @@ struct Bench {
     Driver game{{.profile = profile.Path(), .localServer = {.quickStorage = true}}};
     RecordedMatch matches[2] = {{*game.Server(), KindLudo}, {*game.Server(), KindIndia}};
 };
+
+/// A seat, then a voice take of which the input changes a part.
+std::string Take(FuzzedDataProvider& input) {
+    static const std::string wav = VoiceWav::Wav(std::vector(1600, 0.3f), VoiceWav::Rate);
+    std::string take = input.ConsumeIntegralInRange<char>(-1, 4) + wav;
+    const std::size_t at = input.ConsumeIntegralInRange<std::size_t>(0, take.size());
+    take.replace(at, std::min<std::size_t>(take.size() - at, 16), input.ConsumeBytesAsString(16));
+    return take;
+}
 
 void TapSomething(Robot& robot, FuzzedDataProvider& input) {
     LudoOrbitGuide::Dismiss();
@@ -149,7 +135,7 @@ void FuzzBoard(FuzzedDataProvider& input) {
         for (std::string* text : {&step.snapshot, &step.message, &step.reply, &step.bets, &step.cards}) {
             *text = Spoiled(*text, input);
         }
-        server.Serve(std::move(step));
+        server.Serve(std::move(step), input.ConsumeIntegralInRange(0, 7) == 7 ? Take(input) : "");
         if (input.ConsumeBool()) TapSomething(bench.game, input);
         bench.game.Frames(input.ConsumeIntegralInRange(3, 12));
     }

@@ -11,5 +11,10 @@ void FuzzBoard(FuzzedDataProvider& input);
 void FuzzServer(FuzzedDataProvider& input);
 /// A voice message or a catalog's file, as far as the mix.
 void FuzzSound(FuzzedDataProvider& input);
+/// The replies and channel pushes of the hall, the waiting room, the league, the account and the catalogs, spoiled,
+/// into the real game while it is tapped about between those pages.
+void FuzzLobby(FuzzedDataProvider& input);
+/// A portrait or a board's background, as far as the texture.
+void FuzzPicture(FuzzedDataProvider& input);
 
 }  // namespace ludo

@@ -95,6 +95,21 @@ AKilledGameKeepsItsPlayer() {
     [ "$(player)" = "$before" ] || fail "$before is no longer signed in: $(cat "$work/answers")"
 }
 
+AGameKilledWhileItWritesKeepsItsPlayer() {
+    player() { drive a <<<$'until 20 进入大厅\ntexts' && grep -oE 'Pilot[0-9]+' "$work/answers" | sort -u; }
+    local before round moment moments=() writes=$'until 20 进入大厅'
+    before=$(player) || fail "no guest signed in"
+    # Every start rewrites the remembered login, and every choice of language the settings.
+    for round in {1..40}; do writes+=$'\ntap 语言\ntap English\ntap 语言\ntap 简体中文'; done
+    for round in {1..16}; do
+        moment=$(printf '0.%03d' $((RANDOM % 1000)))
+        moments+=("$moment")
+        timeout --signal KILL "$moment" "$bin/ludo-drive" --profile "$work/a" <<<"$writes" >/dev/null || true
+        [ -z "$(find "$work/a" -name '*.broken')" ] || fail "a file was torn by the kill after ${moments[*]} s"
+    done
+    [ "$(player)" = "$before" ] || fail "$before is no longer signed in after kills at ${moments[*]} s: $(cat "$work/answers")"
+}
+
 ChoicesSurviveARestart() {
     local table=$'until 20 3D飞行棋\ntap 3D飞行棋\nuntil 5 创建房间\ntap 创建房间\ntap 创建\nuntil 5 坐下\ntap 坐下'
     table+=$'\nwait 1\ntap 准备\nuntil 5 自动\nwait 1'

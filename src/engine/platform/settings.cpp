@@ -16,12 +16,19 @@ using nlohmann::json;
 constexpr std::size_t MaxFileSize = 1 << 20;
 
 json values = json::object();
+/// Inside Together: the changes wait for its one write.
+int gathering = 0;
+bool changed = false;
 
 std::filesystem::path File() {
     return UserProfile::ConfigFolder() / "settings.json";
 }
 
 void Save(const std::filesystem::path& file) {
+    if (gathering > 0) {
+        changed = true;
+        return;
+    }
     WriteFile(file, values.dump(2, ' ', false, json::error_handler_t::replace) + '\n');
 }
 
@@ -66,6 +73,19 @@ void SetString(std::string_view key, std::string_view value) {
 
 void Delete(std::string_view key) {
     if (values.erase(std::string(key)) > 0) Save(File());
+}
+
+void Together(const std::function<void()>& changes) {
+    // Asked first, as in Set.
+    const std::filesystem::path file = File();
+    ++gathering;
+    try {
+        changes();
+    } catch (...) {
+        --gathering;
+        throw;
+    }
+    if (--gathering == 0 && std::exchange(changed, false)) Save(file);
 }
 
 void Load() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ std::string GetString(std::string_view key, std::string_view fallback = {});
 void SetInt(std::string_view key, int value);
 void SetString(std::string_view key, std::string_view value);
 void Delete(std::string_view key);
+/// Makes the changes that `changes` makes reach the disk in one write, so that no crash can keep only some of them:
+///
+///     Settings::Together([&] { Settings::SetString("user", user); Settings::SetString("pass", sealed); });
+void Together(const std::function<void()>& changes);
 
 /// Reads the profile's file anew; `UserProfile` calls this. A broken file is set aside with a warning.
 void Load();

@@ -41,6 +41,23 @@ TEST_F(StorageTest, SettingsAndTheIdentifierBelongToTheProfile) {
     EXPECT_EQ(Device::Identifier(), identifier);
 }
 
+TEST_F(StorageTest, ChangesMadeTogetherReachTheDiskInOneWrite) {
+    Settings::SetString("user", "guest");
+    Settings::SetString("pass", "old");
+    const auto stored = [&] { return ReadFile(first / "settings.json").value_or(""); };
+    Settings::Together([&] {
+        Settings::SetString("user", "amy@example.org");
+        Settings::Delete("pass");
+        // A crash here must find the old name with its own password.
+        EXPECT_THAT(stored(), testing::AllOf(testing::HasSubstr("guest"), testing::HasSubstr("old")));
+        Settings::SetString("pass", "new");
+    });
+
+    UserProfile::Open(first);
+    EXPECT_EQ(Settings::GetString("user"), "amy@example.org");
+    EXPECT_EQ(Settings::GetString("pass"), "new");
+}
+
 TEST_F(StorageTest, ABrokenSettingsFileIsSetAsideAndNotOverwritten) {
     const std::string nested = R"({"count":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
     for (const std::string& broken : {std::string(R"({"count": 3, "na)"), std::string("[]"), nested}) {
