@@ -12,6 +12,17 @@ protected:
     void AwaitPlane(int plane, Zone zone, double seconds = 10) {
         ASSERT_TRUE(game->WaitUntil(seconds, [&] { return Classic().ShownPlanes()[plane].zone == zone; }));
     }
+
+    /// Walks from the board out to the hall and tries to enter a room, which a running match with a stake refuses.
+    void TryToLeaveTheMatch() {
+        game->Tap("设置");
+        game->Tap("返回房间");
+        game->WaitFor("返回大厅");
+        game->Tap("返回大厅");
+        game->WaitFor("回去");
+        game->Tap("进入");
+        game->WaitFor("这局还没结束，不能去别的房间");
+    }
 };
 
 TEST_F(MainRoad, AGuestBeatsThreeBotsAndPlaysARematch) {
@@ -127,13 +138,7 @@ TEST_F(MainRoad, APlayerPulledBackToTheIndiaBoardIsToldWhy) {
     LaunchToHome();
     ScriptedPlayer(Server().Port()).Host("印度棋", Seat::Yellow);
     StartStaked(100, Board::India);
-    game->Tap("设置");
-    game->Tap("返回房间");
-    game->WaitFor("返回大厅");
-    game->Tap("返回大厅");
-    game->WaitFor("回去");
-    game->Tap("进入");
-    game->WaitFor("这局还没结束，不能去别的房间");
+    TryToLeaveTheMatch();
 }
 
 TEST_F(MainRoad, AStakedMatchHoldsItsPlayersAndPaysOut) {
@@ -144,13 +149,7 @@ TEST_F(MainRoad, AStakedMatchHoldsItsPlayersAndPaysOut) {
     StartStaked(100);
     const int room = CurrentRoom::id;
 
-    game->Tap("设置");
-    game->Tap("返回房间");
-    game->WaitFor("返回大厅");
-    game->Tap("返回大厅");
-    game->WaitFor("回去");
-    game->Tap("进入");
-    game->WaitFor("这局还没结束，不能去别的房间");
+    TryToLeaveTheMatch();
     EXPECT_EQ(CurrentRoom::id, room);
     AwaitBoard();
     Snap("pulled-back");
