@@ -96,7 +96,9 @@ void EndPrompt::ShowEndPopup(const RoomDetail& room) {
     Kit::Picture(body, "飞行员", Place::Pin(Anchor::TopRight, {-56, -16}, Vec2{PilotSize}), LobbyKit::Pilot(mySeat));
     Kit::Plate(body, "分隔", Place::Row(262, 2, 72), Gold.WithAlpha(0.45f));
 
-    Kit::Text(body, fmt::format("你第{}名", room.SeatAt(mySeat).place), Place::Row(16, 108, 72),
+    // Both lines keep clear of the pilot, which a long or right-to-left head line would otherwise run under.
+    Kit::Text(body, fmt::format("你第{}名", room.SeatAt(mySeat).place),
+              Place::Row(16, 108, 72).Inset(0, 0, PilotSize, 0),
               {.size = 88, .bold = true, .color = HeadInk, .align = Align::MiddleLeft});
     Kit::Text(body, EndTableLine(room, mySeat), Place::Row(124, 120, 72).Inset(0, 0, PilotSize, 0),
               Kit::Shrinking(TextLook{.size = 52, .color = {1, 0.86f, 0.55f, 0.9f}, .align = Align::MiddleLeft}));

@@ -179,6 +179,11 @@ void LanguageTour::TourGuesses() {
 void LanguageTour::TourResults() {
     Finish();
     Look("results");
+    const Object& popup = *Scene::Find("输赢");
+    const Rect pilot = Ui::VisibleRect(*popup.FindDeep("飞行员")).value();
+    for (const auto& [label, text, rect] : Ui::VisibleLabels()) {
+        if (label->Owner().IsUnder(popup)) EXPECT_TRUE(rect.Intersection(pilot).Empty()) << text;
+    }
     game->Drag({400, 200}, {400, 700}, 0.2);
     Look("standings");
     Visit("关闭", "rematch");
