@@ -104,7 +104,7 @@ void HomePill(UiObject bar, std::string_view caption, const Place& place, const 
     const KeyLook look{.skin = skin,
                        .size = 0.4f * place.size.y,
                        .ink = LudoFinish::InkWarm,
-                       .captionPlace = Place::Box(0.36f, 0.08f, 0.9f, 0.92f)};
+                       .captionPlace = Place::Box(0.38f, 0.08f, 0.9f, 0.92f)};
     const KeyWidget key = Kit::Key(bar, caption, place, look, std::move(action));
     if (!mark) return;
     Kit::Icon(key, "图标", Place::Box(0.12f, 0.25f, 0.34f, 0.75f), LoginMarks::Get(*mark), {1, 0.845f, 0.56f});
