@@ -248,18 +248,29 @@ FalseServer::Answer Spoil(const std::string& route, const std::vector<std::strin
     return {.body = std::move(body)};
 }
 
+/// Taps it where a finger would reach it. False when nothing there can be reached.
+bool Press(Robot& robot, Object* object) {
+    const std::optional<Vec2> point = object ? Robot::Aim(*object) : std::nullopt;
+    if (point) robot.TapAt(*point);
+    return point.has_value();
+}
+
+/// The shown label that was given this text before translation.
+Object* Shown(std::string_view key) {
+    for (const VisibleLabel& each : Ui::VisibleLabels()) {
+        if (LudoLang::Raw(*each.label) == key) return &each.label->Owner();
+    }
+    return nullptr;
+}
+
 /// A tap on one of the labels that are shown.
 void TapSomething(Robot& robot, FuzzedDataProvider& input) {
-    std::vector<std::string> keys;
+    std::vector<Object*> keys;
     for (const VisibleLabel& each : Ui::VisibleLabels()) {
-        const std::string& key = LudoLang::Raw(*each.label);
-        if (std::ranges::find(Shunned, key) == Shunned.end()) keys.push_back(key);
+        if (std::ranges::find(Shunned, LudoLang::Raw(*each.label)) == Shunned.end())
+            keys.push_back(&each.label->Owner());
     }
-    if (keys.empty()) return;
-    try {
-        robot.Tap(keys[input.ConsumeIntegralInRange<std::size_t>(0, keys.size() - 1)]);
-    } catch (const RobotError&) {
-    }
+    if (!keys.empty()) Press(robot, keys[input.ConsumeIntegralInRange<std::size_t>(0, keys.size() - 1)]);
 }
 
 /// Back in from the login screen, where a reply may have led.
@@ -267,22 +278,17 @@ void SignInAgain(Bench& bench) {
     std::map<std::string, FalseServer::Answer> plain;
     for (const auto& [route, bodies] : bench.recording.replies) plain[route] = {.body = bodies.back()};
     bench.fake.Serve(std::move(plain));
-    try {
-        if (Scene::Find("跳过开场")) bench.game.Tap("跳过开场");
-        bench.game.Wait(1);
-        if (Robot::Shows("知道了")) bench.game.Tap("知道了");
-        for (const auto& [field, text] :
-             {std::pair{"邮箱或账号", bench.recording.viewer}, {"密码", bench.recording.password}}) {
-            Object* box = Scene::Find(field);
-            if (!box) return;
-            bench.game.Tap(*box);
-            bench.game.Press(Key::SelectAll);
-            bench.game.Type(text);
-        }
-        bench.game.Tap("进入大厅");
-        bench.game.Frames(3);
-    } catch (const RobotError&) {
+    Press(bench.game, Scene::Find("跳过开场"));
+    bench.game.Wait(1);
+    Press(bench.game, Shown("知道了"));
+    for (const auto& [field, text] :
+         {std::pair{"邮箱或账号", bench.recording.viewer}, {"密码", bench.recording.password}}) {
+        if (!Press(bench.game, Scene::Find(field))) return;
+        bench.game.Press(Key::SelectAll);
+        bench.game.Type(text);
     }
+    Press(bench.game, Shown("进入大厅"));
+    bench.game.Frames(3);
 }
 
 }  // namespace

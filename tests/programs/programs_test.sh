@@ -99,10 +99,11 @@ AGameKilledWhileItWritesKeepsItsPlayer() {
     player() { drive a <<<$'until 20 进入大厅\ntexts' && grep -oE 'Pilot[0-9]+' "$work/answers" | sort -u; }
     local before round moment moments=() writes=$'until 20 进入大厅'
     before=$(player) || fail "no guest signed in"
-    # Every start rewrites the remembered login, and every choice of language the settings.
-    for round in {1..40}; do writes+=$'\ntap 语言\ntap English\ntap 语言\ntap 简体中文'; done
+    # Every start rewrites the remembered login, and every choice of language the settings, for longer than any kill
+    # waits.
+    for round in {1..200}; do writes+=$'\ntap 语言\ntap English\ntap 语言\ntap 简体中文'; done
     for round in {1..16}; do
-        moment=$(printf '0.%03d' $((RANDOM % 1000)))
+        moment=$(printf '%d.%03d' $((RANDOM % 2)) $((RANDOM % 1000)))
         moments+=("$moment")
         timeout --signal KILL "$moment" "$bin/ludo-drive" --profile "$work/a" <<<"$writes" >/dev/null || true
         [ -z "$(find "$work/a" -name '*.broken')" ] || fail "a file was torn by the kill after ${moments[*]} s"

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
+#include <set>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -126,17 +129,32 @@ struct ScriptedServer::Listener {
     void Accept() {
         for (int connection; (connection = accept(socket, nullptr, nullptr)) >= 0;) {
             ++accepted;
-            connections.push_back(connection);
-            scripts.emplace_back([this, connection] { Serve(connection); });
+            const std::scoped_lock lock{gate};
+            connections.insert(connection);
+            // Detached, so that a server that lives long keeps nothing of the connections that have ended.
+            std::thread([this, connection] { Serve(connection); }).detach();
         }
     }
 
     void Serve(int connection) {
-        Owned<BIO, BIO_free_all> stream(BIO_new_socket(connection, BIO_NOCLOSE));
-        if (tls) stream.reset(BIO_push(BIO_new_ssl(tls.get(), 0), stream.release()));
-        Peer peer(*stream);
-        script(peer);
+        {
+            Owned<BIO, BIO_free_all> stream(BIO_new_socket(connection, BIO_NOCLOSE));
+            if (tls) stream.reset(BIO_push(BIO_new_ssl(tls.get(), 0), stream.release()));
+            Peer peer(*stream);
+            script(peer);
+        }
+        std::unique_lock lock{gate};
         shutdown(connection, SHUT_RDWR);
+        close(connection);
+        connections.erase(connection);
+        std::notify_all_at_thread_exit(ended, std::move(lock));
+    }
+
+    /// Cuts the connections whose scripts are still running, and waits for those scripts.
+    void CutAll() {
+        std::unique_lock lock{gate};
+        for (const int connection : connections) shutdown(connection, SHUT_RDWR);
+        ended.wait(lock, [this] { return connections.empty(); });
     }
 
     Script script;
@@ -145,8 +163,10 @@ struct ScriptedServer::Listener {
     int socket = ::socket(AF_INET, SOCK_STREAM, 0);
     int port = 0;
     std::atomic<int> accepted = 0;
-    std::vector<int> connections;
-    std::vector<std::jthread> scripts;
+    std::mutex gate;
+    std::condition_variable ended;
+    /// Those whose scripts have not ended.
+    std::set<int> connections;
     std::thread accepting;
 };
 
@@ -174,9 +194,7 @@ ScriptedServer::ScriptedServer(Script script, const std::string& certifiedName)
 ScriptedServer::~ScriptedServer() {
     shutdown(listener->socket, SHUT_RDWR);
     listener->accepting.join();
-    for (const int connection : listener->connections) shutdown(connection, SHUT_RDWR);
-    listener->scripts.clear();
-    for (const int connection : listener->connections) close(connection);
+    listener->CutAll();
     close(listener->socket);
 }
 
