@@ -3,8 +3,8 @@ import numpy as np
 
 from models.kit import export
 from models.kit.contour import contour
-from models.kit.shapes import (Blob, Shape, ball, bud, circle, cushion, detail, dome, fine, join, lathe, onion, petal,
-                               skin, spline, steps, torus, tube)
+from models.kit.shapes import (Blob, Shape, ball, bud, circle, current_detail, cushion, detail, dome, fine, join,
+                               lathe, onion, petal, skin, spline, steps, torus, tube)
 
 BODIES = ("#f59900", "#1972ff", "#f01733", "#00ba70")
 EARS = ("#ffe485", "#7edaff", "#ff8081", "#61efb6")
@@ -75,8 +75,11 @@ def _body():
     return legs + barrel + tail + saddle + bell
 
 
-def elephant(look=0, nod=-20):
-    return _body() + head().turn(nod, 0, look).at(*FACE)
+def elephant(look=0, nod=-20, head_detail=None):
+    """The face reads first, so a light copy may keep more `head_detail` than the rest."""
+    with detail(head_detail or current_detail()):
+        face = head().turn(nod, 0, look).at(*FACE)
+    return _body() + face
 
 
 @detail(1.2)
@@ -87,6 +90,10 @@ def main():
     shape = shape.at(y=-middle[1])
     body = export.add("RoyalElephant", shape)
     export.add("Contour", contour(shape, 0.075, 400).slot("Contour"), parent=body)
+    # The lighter copy that the game draws while the piece is small.
+    with detail(0.7):
+        far = elephant(head_detail=1.0)
+    export.add("Far", far.at(y=-middle[1]), parent=body)
     export.write("India/RoyalElephant")
 
 

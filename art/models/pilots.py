@@ -10,12 +10,14 @@ from models.kit import export
 from models.kit.contour import contour
 from models.kit.faces import eye, eyes, grin, line, muzzle_lines, spot
 from models.kit.palette import CREAM, GOLD, INK, LEATHER, SEATS, WHITE
-from models.kit.shapes import (Blob, Shape, ball, box, detail, dome, fine, join, lathe, mix, petal, ramp, rotation,
-                               torus, tube)
+from models.kit.shapes import (Blob, Shape, ball, box, current_detail, detail, dome, fine, join, lathe, mix, petal,
+                               ramp, rotation, torus, tube)
 
 BLUSH = "#ff8d92"
 PINK = "#ff9fb0"
 NECK = (0, -0.02, 1.36)
+# The lighter copy that the game draws while the piece is small.
+FAR, FAR_DETAIL, FAR_HEAD_DETAIL = "Far", 0.7, 1.0
 
 
 def _goggles(head, height, spread=0.135):
@@ -143,15 +145,17 @@ class Pilot:
     head: Callable
     tail: Callable = Shape
 
-    def bust(self, look=0, nod=-24, tilt=0, wave=False):
-        """The animal as it sits in the cockpit. It looks up a little, because players see it from above."""
+    def bust(self, look=0, nod=-24, tilt=0, wave=False, head_detail=None):
+        """The animal as it sits in the cockpit. It looks up a little, because players see it from above. The face
+        reads first, so a light copy may keep more `head_detail` than the rest."""
         jacket = dome(0.28, 0.26, 0.26, 8).at(0, 0, 0.86).paint("#8a4d28", "Cloth")
         scarf = torus(0.24, 0.075, 10, 5).at(0, -0.02, 1.02)
         scarf += tube([(0.16, 0.16, 1.03), (0.34, 0.38, 1.03), (0.44, 0.64, 0.95), (0.6, 0.88, 1.03)],
                       [0.05, 0.085, 0.1, 0.09], 5, flat=0.3)
         paw = ball(0.085, 0.095, 0.07, 6).at(0.2, -0.34, 0.97).paint(self.paws, "Fur")
         arms = paw.flip() + (self._waving_arm() if wave else paw)
-        head = self.head().scale(1.1).turn(nod, tilt, look).at(*NECK)
+        with detail(head_detail or current_detail()):
+            head = self.head().scale(1.1).turn(nod, tilt, look).at(*NECK)
         return jacket + scarf.paint(self.scarf, "Cloth") + arms + head
 
     def _waving_arm(self):
@@ -184,6 +188,9 @@ def main():
         export.new_scene()
         body = pilot.shape().slot("Pilot").warp(lambda p: p @ stand.T)
         export.add(pilot.name + "_Body", body)
+        with detail(FAR_DETAIL):
+            far = pilot.shape(head_detail=FAR_HEAD_DETAIL)
+        export.add(FAR, far.slot("Pilot").warp(lambda p: p @ stand.T))
         export.add("Contour", contour(body, 0.075, 600).slot("Contour"))
         propeller = export.add(pilot.name + "_Prop", aeroplane.propeller().slot("Pilot"))
         for child, place in ((propeller, aeroplane.HUB), (export.link(pilot.name + "_FX"), aeroplane.EXHAUST)):

@@ -1,6 +1,7 @@
 #include "india/india_elephant.h"
 
 #include "board/effects/contour.h"
+#include "board/effects/far_model.h"
 #include "engine/core/collider.h"
 #include "engine/render/model.h"
 #include "engine/render/primitives.h"
@@ -34,6 +35,8 @@ Object& Create(int seat, Object* parent) {
         body.materials = node->materials;
         for (MaterialPtr& slot : body.materials) slot = Paint(slot ? slot->name : "", seat);
         AddContour(body.Owner(), *model);
+        const auto lighter = std::ranges::find(model->nodes, FarModel::NodeName, &Model::Node::name);
+        if (lighter != model->nodes.end()) body.Owner().Add<FarModel>(body, lighter->mesh);
     }
 
     const Bounds& bounds = body.mesh->LocalBounds();

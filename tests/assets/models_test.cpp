@@ -14,15 +14,17 @@ struct Triangle {
     Color color;
 };
 
-/// A model resource, instantiated at the origin. The line drawn round a piece is no part of its surface.
+/// A model resource, instantiated at the origin. The line drawn round a piece is no part of its surface, and its
+/// lighter copy stands in for it: `only` names the one object whose surface is wanted instead.
 class Placed {
 public:
-    explicit Placed(const std::string& name) {
+    explicit Placed(const std::string& name, std::string_view only = {}) {
         const ModelPtr model = Model::Load(name);
         if (!model) throw std::runtime_error(name + " does not load");
         root = model->Instantiate();
         for (const MeshRenderer* renderer : root->AllInChildren<MeshRenderer>()) {
-            if (renderer->Owner().Name() != "Contour") Collect(*renderer);
+            const std::string& part = renderer->Owner().Name();
+            if (only.empty() ? part != "Contour" && part != "Far" : part == only) Collect(*renderer);
         }
     }
 
@@ -89,10 +91,10 @@ TEST(Models, HaveTheSizesSlotsAndWeightThatTheCodeExpects) {
         Names paintedSlots;
     };
     const Case cases[] = {
-        {"DuviduZazud/Pilots/Hamster", 3, 4000, {2.27f, 2, 2.05f}, {}},
-        {"DuviduZazud/Pilots/Rabbit", 3, 4000, {2.27f, 2, 2.25f}, {}},
-        {"DuviduZazud/Pilots/Fox", 3, 4000, {2.27f, 2, 2.1f}, {}},
-        {"DuviduZazud/Pilots/Frog", 3, 4000, {2.27f, 2, 2}, {}},
+        {"DuviduZazud/Pilots/Hamster", 4, 4000, {2.27f, 2, 2.05f}, {}},
+        {"DuviduZazud/Pilots/Rabbit", 4, 4000, {2.27f, 2, 2.25f}, {}},
+        {"DuviduZazud/Pilots/Fox", 4, 4000, {2.27f, 2, 2.1f}, {}},
+        {"DuviduZazud/Pilots/Frog", 4, 4000, {2.27f, 2, 2}, {}},
         {"DuviduZazud/CartoonPlane", 1, 2000, {2.27f, 1.2f, 2}, {}},
         {"DuviduZazud/Gold/GoldenDie", 1, 5000, {1, 1, 1}, {}},
         {"DuviduZazud/Missile", 1, 2000, {0.56f, 0.56f, 1.3f}, {}},
@@ -100,7 +102,7 @@ TEST(Models, HaveTheSizesSlotsAndWeightThatTheCodeExpects) {
         {"DuviduZazud/StarDrop/StarChest", 2, 5000, {1.2f, 0.97f, 0.97f}, {"Shell0", "Auric", "Midnight", "Treasure"}},
         {"DuviduZazud/ClassicWarm/WarmBoard", 102, 22000, {7.81f, 0.3f, 7.81f}, {}},
         {"India/RoyalElephant",
-         2,
+         3,
          4000,
          {1.6f, 1.7f, 1.85f},
          {"PawnTeam", "PawnEar", "PawnIvory", "PawnEye", "PawnNavy", "PawnSun"}},
@@ -148,6 +150,34 @@ TEST(Models, PilotsWingsWearTheirSeatsColour) {
             const Color off = pilot.Cast({{wingTip, 0.17f, 3}, Axis::Back}).color - color;
             EXPECT_LT(Length(Vec3{off.r, off.g, off.b}), 0.12f) << name;
         }
+    }
+}
+
+TEST(Models, LighterCopiesOfPiecesKeepTheirSizeAndPaintWithFarFewerTriangles) {
+    const std::pair<std::string, std::string_view> pieces[] = {{"DuviduZazud/Pilots/Hamster", "Hamster_Body"},
+                                                               {"DuviduZazud/Pilots/Rabbit", "Rabbit_Body"},
+                                                               {"DuviduZazud/Pilots/Fox", "Fox_Body"},
+                                                               {"DuviduZazud/Pilots/Frog", "Frog_Body"},
+                                                               {"India/RoyalElephant", "RoyalElephant"}};
+    for (const auto& [name, body] : pieces) {
+        SCOPED_TRACE(name);
+        const Placed full{name, body}, far{name, "Far"};
+        EXPECT_LT(far.triangles.size(), full.triangles.size() * 2 / 3);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(far.Box().min[axis], full.Box().min[axis], 0.04) << axis;
+            EXPECT_NEAR(far.Box().max[axis], full.Box().max[axis], 0.04) << axis;
+        }
+
+        // The game gives the copy the materials of the full mesh, slot by slot.
+        const ModelPtr model = Model::Load(name);
+        const auto node = std::ranges::find(model->nodes, "Far", &Model::Node::name);
+        ASSERT_NE(node, model->nodes.end());
+        const auto slotNames = [](const Model::Node& of) {
+            Names names;
+            for (const MaterialPtr& material : of.materials) names.push_back(material->name);
+            return names;
+        };
+        EXPECT_EQ(slotNames(*node), slotNames(*model->FirstMeshNode()));
     }
 }
 

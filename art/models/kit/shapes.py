@@ -21,6 +21,10 @@ def detail(level):
         _detail = before
 
 
+def current_detail():
+    return _detail
+
+
 def fine():
     """True when modelling for a picture, where trinkets too small for the board are worth having."""
     return _detail >= 2

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "board/effects/contour.h"
+#include "board/effects/far_model.h"
 #include "engine/core/collider.h"
 #include "engine/render/model.h"
 #include "match/rules/seat.h"
@@ -61,6 +62,18 @@ void Varnish(Object& model) {
     for (Renderer* part : model.AllInChildren<Renderer>()) part->SetMaterial(toy);
 }
 
+/// The model's lighter copy of the body, if it has one, stands in for the body while the pilot is small.
+void UseFarModel(Object& model, const std::string& name) {
+    Object* lighter = model.FindDeep(FarModel::NodeName);
+    if (!lighter) return;
+    const auto* far = lighter->Get<MeshRenderer>();
+    Object* body = model.FindDeep(name + "_Body");
+    auto* full = body ? body->Get<MeshRenderer>() : nullptr;
+    if (far && full) body->Add<FarModel>(*full, far->mesh);
+    lighter->SetActive(false);
+    lighter->Destroy();
+}
+
 }  // namespace
 
 AnimalPilot* AnimalPilot::Mount(Object& view, int seat, float hangarScale) {
@@ -78,6 +91,7 @@ AnimalPilot* AnimalPilot::Mount(Object& view, int seat, float hangarScale) {
         return nullptr;
     }
 
+    UseFarModel(copy, name);
     Varnish(copy);
     if (Object* shell = copy.FindDeep(Contour::NodeName)) shell->Add<Contour>(shell->GetOrAdd<MeshRenderer>());
     const Quat stand = LookRotation(Axis::Up, Axis::Forward);

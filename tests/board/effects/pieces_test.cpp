@@ -47,6 +47,28 @@ TEST_F(MarkedPilots, APilotStandsUprightInsideItsTapBox) {
     EXPECT_FALSE(AnimalPilot::Mount(view, -1, HangarScale));
 }
 
+TEST_F(MarkedPilots, PilotsFarAwayAreDrawnFromTheirLightCopyAndTurnBackOnlyWellWithinIt) {
+    const MeshRenderer& body = *views[0]->FindDeep("Hamster_Body")->Get<MeshRenderer>();
+    const auto trianglesAt = [&](float distance) {
+        LookClosely(views[0]->Position(), distance);
+        robot.Frames();
+        return body.mesh->Data().triangles.size();
+    };
+    const std::size_t full = trianglesAt(2);
+    EXPECT_FALSE(views[0]->FindDeep("Far")) << "the copy is drawn only in place of the body";
+    EXPECT_LT(trianglesAt(40), full * 2 / 3);
+
+    float turnedNear = 0, turnedFar = 0;
+    for (float distance = 40; distance > 2 && !turnedNear; distance -= 0.25f) {
+        if (trianglesAt(distance) == full) turnedNear = distance;
+    }
+    for (float distance = turnedNear; distance < 40 && !turnedFar; distance += 0.25f) {
+        if (trianglesAt(distance) != full) turnedFar = distance;
+    }
+    EXPECT_GT(turnedNear, 2);
+    EXPECT_GT(turnedFar, turnedNear + 1);
+}
+
 TEST_F(MarkedPilots, TheEngineRunsOnlyWhileItIsDriven) {
     const Object& propeller = *views[0]->FindDeep("Hamster_Prop");
     const Object& flame = *views[0]->FindDeep("BlueFire");
