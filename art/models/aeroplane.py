@@ -4,7 +4,7 @@ from PIL import Image
 
 from models.kit import export
 from models.kit.palette import CREAM, GOLD, LEATHER, NAVY, SEAT_NAMES, SEATS
-from models.kit.shapes import ball, cushion, circle, dome, fine, join, lathe, mix, rgb, star, torus, tube
+from models.kit.shapes import ball, cushion, circle, detail, dome, fine, join, lathe, mix, rgb, star, torus, tube
 
 SPAN = 2.266
 AXIS = 0.52
@@ -75,15 +75,10 @@ def propeller():
     return spinner() + join(blade.turn(y=120 * i) for i in range(3))
 
 
-def main():
-    """One mesh whose faces each point at a swatch of the skin, and the four skins."""
-    seat = SEATS[0]
-    swatches = [seat, CREAM, GOLD, NAVY, CANOPY]
-    canopy = dome(0.28, 0.4, 0.3, 12).paint(CANOPY) + torus(0.29, 0.035, 12, 4).scale(1, 1.4, 1).paint(GOLD)
-    plane = (airframe(seat) + canopy.at(0, -0.08, 0.88) + propeller().at(*HUB)).slot("Skin")
-
-    export.new_scene()
-    mesh = export.add("CartoonPlane", plane).data
+def _skinned(name, plane, swatches, parent=None):
+    """An object whose faces each point at the swatch of the skin that is nearest their colour."""
+    thing = export.add(name, plane, parent=parent)
+    mesh = thing.data
     mesh.color_attributes.remove(mesh.color_attributes["Color"])
     colors = np.concatenate([piece.colors for piece in plane.pieces])
     nearest = np.linalg.norm(colors[:, None] - [rgb(c) for c in swatches], axis=2).argmin(1)
@@ -91,6 +86,24 @@ def main():
     for face in mesh.polygons:
         for corner in face.loop_indices:
             uvs[corner].uv = ((nearest[face.loop_start] + 0.5) / len(swatches), 0.5)
+    return thing
+
+
+def _closed_plane(seat):
+    canopy = dome(0.28, 0.4, 0.3, 12).paint(CANOPY) + torus(0.29, 0.035, 12, 4).scale(1, 1.4, 1).paint(GOLD)
+    return (airframe(seat) + canopy.at(0, -0.08, 0.88) + propeller().at(*HUB)).slot("Skin")
+
+
+def main():
+    """One mesh, with a lighter copy for when it is small, and the four skins."""
+    seat = SEATS[0]
+    swatches = [seat, CREAM, GOLD, NAVY, CANOPY]
+
+    export.new_scene()
+    plane = _skinned("CartoonPlane", _closed_plane(seat), swatches)
+    with detail(0.6):
+        far = _closed_plane(seat)
+    _skinned("Far", far, swatches, plane)
     export.write("DuviduZazud/CartoonPlane")
 
     for name, color in zip(SEAT_NAMES, SEATS):

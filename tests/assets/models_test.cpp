@@ -95,7 +95,7 @@ TEST(Models, HaveTheSizesSlotsAndWeightThatTheCodeExpects) {
         {"DuviduZazud/Pilots/Rabbit", 4, 4000, {2.27f, 2, 2.25f}, {}},
         {"DuviduZazud/Pilots/Fox", 4, 4000, {2.27f, 2, 2.1f}, {}},
         {"DuviduZazud/Pilots/Frog", 4, 4000, {2.27f, 2, 2}, {}},
-        {"DuviduZazud/CartoonPlane", 1, 2000, {2.27f, 1.2f, 2}, {}},
+        {"DuviduZazud/CartoonPlane", 2, 2000, {2.27f, 1.2f, 2}, {}},
         {"DuviduZazud/Gold/GoldenDie", 1, 5000, {1, 1, 1}, {}},
         {"DuviduZazud/Missile", 1, 2000, {0.56f, 0.56f, 1.3f}, {}},
         {"DuviduZazud/StarDrop/CloudUFO", 1, 5000, {1.2f, 0.77f, 1.2f}, {"Ion", "Core", "Auric", "Bubble"}},
@@ -154,11 +154,10 @@ TEST(Models, PilotsWingsWearTheirSeatsColour) {
 }
 
 TEST(Models, LighterCopiesOfPiecesKeepTheirSizeAndPaintWithFarFewerTriangles) {
-    const std::pair<std::string, std::string_view> pieces[] = {{"DuviduZazud/Pilots/Hamster", "Hamster_Body"},
-                                                               {"DuviduZazud/Pilots/Rabbit", "Rabbit_Body"},
-                                                               {"DuviduZazud/Pilots/Fox", "Fox_Body"},
-                                                               {"DuviduZazud/Pilots/Frog", "Frog_Body"},
-                                                               {"India/RoyalElephant", "RoyalElephant"}};
+    const std::pair<std::string, std::string_view> pieces[] = {
+        {"DuviduZazud/Pilots/Hamster", "Hamster_Body"}, {"DuviduZazud/Pilots/Rabbit", "Rabbit_Body"},
+        {"DuviduZazud/Pilots/Fox", "Fox_Body"},         {"DuviduZazud/Pilots/Frog", "Frog_Body"},
+        {"India/RoyalElephant", "RoyalElephant"},       {"DuviduZazud/CartoonPlane", "CartoonPlane"}};
     for (const auto& [name, body] : pieces) {
         SCOPED_TRACE(name);
         const Placed full{name, body}, far{name, "Far"};

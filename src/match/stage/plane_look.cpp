@@ -1,5 +1,6 @@
 #include "match/stage/plane_look.h"
 
+#include "board/effects/far_model.h"
 #include "engine/core/collider.h"
 #include "engine/render/model.h"
 
@@ -16,10 +17,13 @@ constexpr Vec3 LeastColliderSize{0.45f, 0.35f, 0.45f};
 constexpr Vec3 BareColliderSize{0.6f, 0.4f, 0.6f};
 constexpr float LeastScale = 0.001f;
 
-MeshPtr StoreMesh() {
+/// The toy plane, and its lighter copy if it has one.
+std::pair<MeshPtr, MeshPtr> StoreMeshes() {
     const ModelPtr model = Model::Load("DuviduZazud/CartoonPlane");
     const Model::Node* node = model ? model->FirstMeshNode() : nullptr;
-    return node ? node->mesh : nullptr;
+    if (!node) return {};
+    const auto far = std::ranges::find(model->nodes, FarModel::NodeName, &Model::Node::name);
+    return {node->mesh, far == model->nodes.end() ? nullptr : far->mesh};
 }
 
 MaterialPtr PlaneMaterial(int seat, bool skinned) {
@@ -36,8 +40,9 @@ MaterialPtr PlaneMaterial(int seat, bool skinned) {
 bool WearStorePlane(Object& view, int seat) {
     auto* renderer = view.Get<MeshRenderer>();
     if (!renderer) return false;
-    const MeshPtr toy = StoreMesh();
+    const auto [toy, far] = StoreMeshes();
     if (toy) renderer->mesh = toy;
+    if (far && !view.Get<FarModel>()) view.Add<FarModel>(*renderer, far);
     renderer->SetMaterial(PlaneMaterial(seat, toy != nullptr));
     renderer->SetEnabled(true);
     return toy != nullptr;
