@@ -125,7 +125,8 @@ private:
                    Percentile(whole, 0.5) / pass);
         fmt::print("  a frame, 95th percentile          {:.1f} ms = {:.1f} passes\n", Percentile(whole, 0.95),
                    Percentile(whole, 0.95) / pass);
-        fmt::print("  logic and layout, median          {:.2f} ms\n", Percentile(logic, 0.5));
+        fmt::print("  logic and layout, median, at most {:.2f} ms, {:.2f} ms\n", Percentile(logic, 0.5),
+                   Percentile(logic, 1));
     }
 
     /// Each round is two matches and ten page changes. The first fills the caches.
