@@ -23,9 +23,10 @@ void Engine::Run() {
     Stopwatch sinceLastFrame;
     while (!window.CloseRequested()) {
         Update(sinceLastFrame.Lap());
-        if (window.Visible()) graphics.Draw();
+        // A page that stands still costs nothing while it is shown.
+        const bool drawn = window.Visible() && graphics.DrawChanged(window.TakeExposed());
         Scene::EndFrame();
-        window.Present();
+        window.Present(drawn);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -168,6 +169,7 @@ struct Window::Native {
     bool synced = false;
     int refreshRate = FallbackRefreshRate;
     bool closeRequested = false;
+    bool exposed = true;
 };
 
 Window::Window(const WindowOptions& options) : native(std::make_unique<Native>(options)) {
@@ -190,6 +192,7 @@ void Window::PumpEvents() {
                                               event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)) {
             native->Measure();
         }
+        if (event.type == SDL_WINDOWEVENT) native->exposed = true;
         native->events.Post(event, native->pixelsPerPoint);
     }
 }
@@ -202,9 +205,13 @@ bool Window::Visible() const {
     return !(SDL_GetWindowFlags(native->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
 }
 
-void Window::Present() {
+bool Window::TakeExposed() {
+    return std::exchange(native->exposed, false);
+}
+
+void Window::Present(bool newFrame) {
     if (native->headless) return;
-    if (Visible()) SDL_GL_SwapWindow(native->window.get());
+    if (newFrame && Visible()) SDL_GL_SwapWindow(native->window.get());
     native->pacer.Wait(native->refreshRate);
 }
 

@@ -37,8 +37,12 @@ public:
     /// False while minimised, when drawing is wasted.
     bool Visible() const;
 
+    /// The system has lost what the window showed, which must be drawn again even if it has not changed.
+    bool TakeExposed();
+
     /// Shows the frame and waits for the display's next refresh, or for a 60 Hz beat where the display does not wait.
-    void Present();
+    /// Without a new frame it only waits, and the last stays on the screen.
+    void Present(bool newFrame = true);
     /// Everything made in the context survives. Throws `WindowError`.
     void Resize(int width, int height);
 

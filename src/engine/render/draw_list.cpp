@@ -147,6 +147,12 @@ Rect DrawList::Extent() const {
     return Rect::FromCorners(low, high);
 }
 
+bool DrawList::Draws(const DrawList& other) const {
+    return std::ranges::equal(Batches(), other.Batches(), [](const Batch& a, const Batch& b) {
+        return a.texture == b.texture && a.mask == b.mask && a.triangles == b.triangles;
+    });
+}
+
 bool DrawList::Hides(Rect area) const {
     constexpr float Slack = 0.01f;
     float hiddenUpTo = area.x;

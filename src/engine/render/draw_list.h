@@ -13,6 +13,8 @@ struct Vertex2D {
     Vec2 position;
     Vec2 uv;
     Color32 color;  ///< Multiplies the texture; straight alpha.
+
+    friend bool operator==(const Vertex2D&, const Vertex2D&) = default;
 };
 
 /// Lets through only what lies under the alpha of a sprite, with soft edges.
@@ -53,6 +55,8 @@ public:
     void AddGrid(const TexturePtr& texture, const SliceGrid& grid, Color color, const Mat4& toList = Mat4{1});
 
     std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
+    /// The same textures, masks and triangles, in the same order.
+    bool Draws(const DrawList& other) const;
     /// The box round everything in the list.
     Rect Extent() const;
     /// Opaque quads that span the height of `area` hide all of it, so what lies behind need not be drawn.

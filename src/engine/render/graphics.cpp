@@ -35,12 +35,19 @@ struct Graphics::Passes {
 
     /// Draws the whole frame on `screen`.
     void Draw(const Texture* screen, const std::function<void(DrawList&)>& paint) {
+        Prepare(paint);
+        Render(screen);
+    }
+
+    /// Paints the overlay and lists the cameras that it leaves in view.
+    void Prepare(const std::function<void(DrawList&)>& paint) {
         overlay.Clear();
         if (paint) Log::Guarded("painting the overlay", [&] { paint(overlay); });
+        ListCameras(overlay.Hides(Rect::FromCorners({}, Screen::Size())));
+    }
 
+    void Render(const Texture* screen) {
         const Rect whole = Rect::FromCorners({}, Screen::Size());
-        const bool sceneHidden = overlay.Hides(whole);
-        ListCameras(sceneHidden);
         const auto fillsScreen = [&](const Camera* camera) { return !camera->target && camera->PixelRect() == whole; };
         if (std::ranges::none_of(cameras, fillsScreen)) {
             BindOutput(screen);
@@ -93,6 +100,9 @@ struct Graphics::Passes {
     FrameStats stats;
 
     DrawList overlay;
+    /// What the last frame on the screen showed: it was only this overlay when `cameras` was empty.
+    DrawList shownOverlay;
+    std::uint64_t shownChanges = 0;
     std::vector<const Camera*> cameras;
     std::list<SceneBuffer> buffers;
     std::optional<PassTarget> yardstick;
@@ -124,13 +134,29 @@ Graphics* Graphics::Current() {
 }
 
 void Graphics::Draw() {
+    passes->Prepare(paintOverlay);
+    Render();
+}
+
+bool Graphics::DrawChanged(bool again) {
+    passes->Prepare(paintOverlay);
+    const bool same = passes->cameras.empty() && passes->frameSize == Vec2i{Screen::Size()} &&
+                      passes->shownChanges == Texture::Changes() && passes->overlay.Draws(passes->shownOverlay);
+    if (same && !again) return false;
+    Render();
+    return true;
+}
+
+void Graphics::Render() {
     const Vec2i size = Screen::Size();
     if (std::exchange(passes->frameSize, size) != size && passes->output == Output::Offscreen) {
         passes->offscreen = Texture::Target(size.x, size.y);
     }
     Device::Stats() = {};
-    passes->Draw(passes->offscreen.get(), paintOverlay);
+    passes->Render(passes->offscreen.get());
     passes->stats = Device::Stats();
+    std::swap(passes->overlay, passes->shownOverlay);
+    passes->shownChanges = Texture::Changes();
 }
 
 void Graphics::Finish() {

@@ -31,6 +31,9 @@ public:
     static Graphics* Current();
 
     void Draw();
+    /// Draws only if the frame would differ from the last one drawn, or `again`, and says whether it did. A frame of
+    /// the overlay alone, with the same textures in the same places, is the same frame.
+    bool DrawChanged(bool again);
     /// Waits until all that has been drawn is done, for timing.
     void Finish();
     /// The frame last drawn. In a window, read it before it is presented.
@@ -45,12 +48,14 @@ public:
     void DrawLitPass();
 
     /// Fills the empty list with what lies over the scene, in screen pixels; it is blended in sRGB, after tone mapping.
-    /// Called once for each frame that is drawn, before the cameras draw: also the time to refresh DrawListRenderers.
+    /// Called once for each frame, drawn or not, before the cameras draw: also the time to refresh DrawListRenderers.
     std::function<void(DrawList&)> paintOverlay;
 
 private:
     friend TexturePtr CaptureScreen();
     friend void DrawInto(const Texture&, const TexturePtr&, const Material*);
+
+    void Render();
 
     struct Passes;
     std::unique_ptr<Passes> passes;

@@ -9,6 +9,8 @@
 namespace ludo {
 namespace {
 
+std::uint64_t changes = 0;
+
 std::uint8_t Scaled(std::uint8_t value, int numerator, int denominator) {
     return static_cast<std::uint8_t>(std::min((value * numerator + denominator / 2) / denominator, 255));
 }
@@ -27,7 +29,10 @@ void Unpremultiply(Bitmap& bitmap) {
 }  // namespace
 
 Texture::Texture(Kind textureKind, int columns, int rows, TextureOptions textureOptions)
-    : kind(textureKind), width(std::max(columns, 1)), height(std::max(rows, 1)), options(textureOptions) {}
+    : kind(textureKind), width(std::max(columns, 1)), height(std::max(rows, 1)), options(textureOptions) {
+    // A new one may take the place of one that is gone.
+    ++changes;
+}
 
 TexturePtr Texture::Make(Kind kind, int columns, int rows, TextureOptions options) {
     return TexturePtr{new Texture{kind, columns, rows, options}};
@@ -86,8 +91,13 @@ void Texture::WriteCoverage(int x, int y, int columns, int rows, std::span<const
     for (std::size_t row = 0; row < static_cast<std::size_t>(rows); ++row) {
         std::copy_n(&alpha[row * columns], columns, &coverage[(y + row) * width + x]);
     }
+    ++changes;
     firstStaleRow = endStaleRow > firstStaleRow ? std::min(firstStaleRow, y) : y;
     endStaleRow = std::max(endStaleRow, y + rows);
+}
+
+std::uint64_t Texture::Changes() {
+    return changes;
 }
 
 void Texture::Bind(int unit) const {
@@ -102,6 +112,7 @@ void Texture::Bind(int unit) const {
 }
 
 void Texture::BindAsFramebuffer() const {
+    ++changes;
     if (!framebuffer) {
         Bind(0);
         framebuffer = GpuName{GpuKind::Framebuffer};

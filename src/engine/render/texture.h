@@ -59,6 +59,9 @@ public:
     void Bind(int unit) const;
     /// For the renderer: makes a target the framebuffer that is drawn on.
     void BindAsFramebuffer() const;
+    /// Grows whenever a texture is made or its pixels may change: a frame that shows the same textures in the same
+    /// places as the last, with this the same, looks the same.
+    static std::uint64_t Changes();
 
 private:
     enum class Kind { Picture, Coverage, Target };

@@ -107,6 +107,33 @@ TEST_F(Overlay, TheSceneIsSkippedOnlyWhenItIsWhollyHidden) {
     EXPECT_GT(callsUnder({80, 0, 80, 119}, 1), 1);
 }
 
+TEST_F(Overlay, AFrameOfTheSameOverlayAloneIsNotDrawnAgain) {
+    camera.SetEnabled(false);
+    const TexturePtr atlas = Texture::Coverage(4, 4);
+    Color color = Red;
+    graphics->paintOverlay = [&](DrawList& list) {
+        list.AddRect(nullptr, {10, 20, 30, 30}, color);
+        list.AddRect(atlas, {0, 0, 4, 4}, Color::White);
+    };
+    EXPECT_TRUE(graphics->DrawChanged(false));
+    EXPECT_FALSE(graphics->DrawChanged(false));
+    EXPECT_TRUE(graphics->DrawChanged(true)) << "when asked to";
+
+    color = Blue;
+    EXPECT_TRUE(graphics->DrawChanged(false));
+    EXPECT_THAT(graphics->ReadFrame().Get(10, 20), Shows(Blue));
+    const std::uint8_t full[] = {255};
+    atlas->WriteCoverage(1, 1, 1, 1, full);
+    EXPECT_TRUE(graphics->DrawChanged(false)) << "a texture in view changed";
+    const TexturePtr other = Texture::Coverage(4, 4);
+    EXPECT_TRUE(graphics->DrawChanged(false)) << "a new texture may stand where an old one was";
+    EXPECT_FALSE(graphics->DrawChanged(false));
+
+    camera.SetEnabled(true);
+    EXPECT_TRUE(graphics->DrawChanged(false));
+    EXPECT_TRUE(graphics->DrawChanged(false)) << "a camera's view may change at any time";
+}
+
 TEST_F(Overlay, ACaptureNeedsNoDrawnFrameAndItsBlurSpreadsBothWays) {
     camera.backgroundColor = Blue;
     graphics->paintOverlay = [](DrawList& list) { list.AddRect(nullptr, {0, 0, 80, 60}, Red); };
