@@ -192,6 +192,7 @@ void Window::PumpEvents() {
                                               event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)) {
             native->Measure();
         }
+        // Whatever happened to the window, some systems have lost its picture.
         if (event.type == SDL_WINDOWEVENT) native->exposed = true;
         native->events.Post(event, native->pixelsPerPoint);
     }

@@ -100,8 +100,9 @@ struct Graphics::Passes {
     FrameStats stats;
 
     DrawList overlay;
-    /// What the last frame on the screen showed: it was only this overlay when `cameras` was empty.
+    /// What the last frame on the screen showed.
     DrawList shownOverlay;
+    bool shownCameras = true;
     std::uint64_t shownChanges = 0;
     std::vector<const Camera*> cameras;
     std::list<SceneBuffer> buffers;
@@ -140,7 +141,7 @@ void Graphics::Draw() {
 
 bool Graphics::DrawChanged(bool again) {
     passes->Prepare(paintOverlay);
-    const bool same = passes->cameras.empty() && passes->frameSize == Vec2i{Screen::Size()} &&
+    const bool same = passes->cameras.empty() && !passes->shownCameras && passes->frameSize == Vec2i{Screen::Size()} &&
                       passes->shownChanges == Texture::Changes() && passes->overlay.Draws(passes->shownOverlay);
     if (same && !again) return false;
     Render();
@@ -156,6 +157,7 @@ void Graphics::Render() {
     passes->Render(passes->offscreen.get());
     passes->stats = Device::Stats();
     std::swap(passes->overlay, passes->shownOverlay);
+    passes->shownCameras = !passes->cameras.empty();
     passes->shownChanges = Texture::Changes();
 }
 

@@ -132,6 +132,9 @@ TEST_F(Overlay, AFrameOfTheSameOverlayAloneIsNotDrawnAgain) {
     camera.SetEnabled(true);
     EXPECT_TRUE(graphics->DrawChanged(false));
     EXPECT_TRUE(graphics->DrawChanged(false)) << "a camera's view may change at any time";
+    camera.SetEnabled(false);
+    EXPECT_TRUE(graphics->DrawChanged(false)) << "the view is to be cleared";
+    EXPECT_FALSE(graphics->DrawChanged(false));
 }
 
 TEST_F(Overlay, ACaptureNeedsNoDrawnFrameAndItsBlurSpreadsBothWays) {
