@@ -177,6 +177,42 @@ TEST_F(IndiaPlayTest, AChaseAndAJumpFollowACapture) {
     EXPECT_EQ(Table().pieces[0].cell, 37);
 }
 
+TEST_F(IndiaPlayTest, AWholeMatchIsPlayedThroughTapsToTheResults) {
+    Start();
+    game->frameSeconds = 0.05;
+    int throws = 0;
+    int picks = 0;
+    int aims = 0;
+    while (!Table().won && !HasFailure()) {
+        ASSERT_TRUE(game->WaitUntil(120, [] { return MayThrow() || MayPick() || Table().shotWait || Table().won; }))
+            << "the board stopped after " << throws << " throws";
+        if (Table().won) break;
+        if (Table().shotWait) {
+            game->TapAt(OnScreen(Table().shotWait->targets.front()));
+            ++aims;
+        } else if (MayPick()) {
+            // A tap on any piece that lights up moves it, even where it stands among others.
+            const PieceSet choices = Table().Choices();
+            for (int piece = 0; piece < PieceCount && MayPick() && Table().Choices() == choices; ++piece)
+                if (choices[piece]) game->TapAt(OnScreen(piece));
+            ASSERT_FALSE(MayPick() && Table().Choices() == choices) << "no lit piece took a tap";
+            ++picks;
+        } else {
+            game->Tap("掷骰按钮");
+            ++throws;
+        }
+        game->Frames();
+    }
+    EXPECT_GT(picks, 10);
+    EXPECT_TRUE(Table().won);
+    game->WaitFor("这局结束了", 30);
+    Snap("india-played-out");
+    game->Tap("设置");
+    game->Tap("返回房间");
+    game->WaitFor("返回大厅");
+    EXPECT_THAT(log.Warnings(), testing::IsEmpty()) << throws << " throws, " << picks << " picks, " << aims << " aims";
+}
+
 TEST_F(IndiaPlayTest, AnIdlePlayerStaysOnTheBoardAndAutoModeFinishesTheMatch) {
     Start({.pieces = {{0, Finished}, {1, Finished}, {2, Finished}, On(3, 10)}});
     game->frameSeconds = 0.1;
