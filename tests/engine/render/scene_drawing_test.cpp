@@ -74,6 +74,37 @@ TEST_F(Stage, AShadowFollowsItsCasterAndHasASoftEdge) {
     EXPECT_NEAR(At(0, -1).r, lit, 0.02f);
 }
 
+TEST_F(Stage, ShadowsAtRestStayWhileAnotherCasterLeavesComesToRestAndGoes) {
+    Screen::SetSize(960, 720);
+    Sun({1, 0, 1});
+    Square({}, Material::Lit(Color::White, 0), 10);
+    const auto cube = [](Vec3 at) -> Object& {
+        return AddMesh("", nullptr, Primitives::Cube(), Material::Lit()).Owner().SetPosition(at);
+    };
+    // The neighbour's box overlaps the leaver's in the sun's view, so it is drawn again where the leaver was.
+    Object& leaver = cube({-2, 1, -2});
+    cube({-1.3f, 1, -2.7f});
+    cube({-2, -2, -2});
+    Draw();
+    Draw();
+    const float lit = At(3, -1).r, dark = At(-0.5f, 1).r;
+    ASSERT_LT(dark, lit / 2);
+
+    const auto expect = [&](std::initializer_list<Vec2> shaded, std::initializer_list<Vec2> bright) {
+        for (const Vec2& point : shaded) EXPECT_NEAR(At(point.x, point.y).r, dark, 0.02f) << point.x << " " << point.y;
+        for (const Vec2& point : bright) EXPECT_NEAR(At(point.x, point.y).r, lit, 0.02f) << point.x << " " << point.y;
+    };
+    // Leaving, at rest in its new place, and gone: the others' shadows are whole each time.
+    leaver.SetPosition({-2, -0.5f, -2});
+    Draw();
+    expect({{0.7f, 1}, {-0.5f, -2}, {-0.5f, -0.5f}}, {{-0.5f, 1}, {3, -1}});
+    Draw();
+    expect({{0.7f, 1}, {-0.5f, -2}, {-0.5f, -0.5f}}, {{-0.5f, 1}, {3, -1}});
+    leaver.Get<MeshRenderer>()->castShadows = false;
+    Draw();
+    expect({{0.7f, 1}, {-0.5f, -2}}, {{-0.5f, 1}, {-0.5f, -0.5f}, {3, -1}});
+}
+
 TEST_F(Stage, EachOfEightyLampsLightsItsOwnSurfaceInOneCall) {
     Environment::Current().ambient = {Color::Black, Color::Black, Color::Black};
     const auto place = [](int i) { return Vec3{i % 10 * 0.7f - 3.125f, i / 10 * 0.7f - 2.425f, 0}; };

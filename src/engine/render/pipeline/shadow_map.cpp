@@ -1,6 +1,7 @@
 #include "engine/render/pipeline/shadow_map.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -120,17 +121,17 @@ void ShadowMap::Bind() const {
     (moving.empty() ? restingDepth : wholeDepth).Bind(ShadowMapUnit);
 }
 
-bool ShadowMap::SortCasters() {
+void ShadowMap::SortCasters() {
     const std::span<const DrawItem> items = draws.Items();
-    resting.swap(drawnResting);
     resting.clear();
     moving.clear();
     lastCasters.resize(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Caster caster{items[i].mesh->Version(), items[i].instance.rows};
-        (std::exchange(lastCasters[i], caster) == caster ? resting : moving).push_back(i);
+        const bool still = std::exchange(lastCasters[i], caster) == caster ||
+                           std::ranges::any_of(kept, [&](const Kept& entry) { return entry.caster == caster; });
+        (still ? resting : moving).push_back(i);
     }
-    return resting != drawnResting;
 }
 
 void ShadowMap::Draw(const Mat4& projection, GeometryStream& geometry) {
@@ -139,15 +140,61 @@ void ShadowMap::Draw(const Mat4& projection, GeometryStream& geometry) {
     Device::Apply({.depthWrite = true});
 
     const bool frameMoved = std::exchange(drawnProjection, projection) != projection;
-    if (SortCasters() || frameMoved) {
-        restingDepth.DrawOn();
-        glClear(GL_DEPTH_BUFFER_BIT);
-        DrawCasters(resting, geometry);
-    }
+    SortCasters();
+    UpdateResting(projection, frameMoved, geometry);
     if (!moving.empty()) {
         restingDepth.CopyDepthTo(wholeDepth);
         DrawCasters(moving, geometry);
     }
+}
+
+void ShadowMap::UpdateResting(const Mat4& projection, bool redraw, GeometryStream& geometry) {
+    const std::span<const DrawItem> items = draws.Items();
+    const Vec2 size{restingDepth.Size()};
+    const Rect map{0, 0, size.x, size.y};
+    const auto held = [](std::span<const Kept> list, const Caster& caster) {
+        return std::ranges::any_of(list, [&](const Kept& entry) { return entry.caster == caster; });
+    };
+    nowKept.clear();
+    for (const std::size_t i : resting) {
+        const Bounds box = BoxOf(items[i], projection);
+        // From -1..1 to texels, and a texel more on each side.
+        const Vec2 low = glm::floor((Vec2{box.min} * 0.5f + 0.5f) * size) - 1.f;
+        const Vec2 high = glm::ceil((Vec2{box.max} * 0.5f + 0.5f) * size) + 1.f;
+        nowKept.push_back({lastCasters[i], Rect::FromCorners(low, high).Intersection(map)});
+    }
+
+    // Depth keeps the nearest of all that is drawn on it, in any order and however often. So a caster that comes to
+    // rest is drawn over what is kept, and where one has left, its texels are cleared and what overlaps them drawn
+    // again.
+    std::optional<Rect> stale;
+    if (redraw) stale = map;
+    for (const Kept& gone : kept) {
+        if (redraw || gone.texels.Empty() || held(nowKept, gone.caster)) continue;
+        stale = stale ? Rect::FromCorners(glm::min(stale->Min(), gone.texels.Min()),
+                                          glm::max(stale->Max(), gone.texels.Max()))
+                      : gone.texels;
+    }
+    arrived.clear();
+    chosen.clear();
+    for (std::size_t n = 0; n < resting.size(); ++n) {
+        if (!redraw && !held(kept, nowKept[n].caster)) {
+            arrived.push_back(resting[n]);
+        } else if (stale && !nowKept[n].texels.Intersection(*stale).Empty()) {
+            chosen.push_back(resting[n]);
+        }
+    }
+
+    restingDepth.DrawOn();
+    if (stale) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(RoundToInt(stale->x), RoundToInt(stale->y), RoundToInt(stale->width), RoundToInt(stale->height));
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawCasters(chosen, geometry);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    if (!arrived.empty()) DrawCasters(arrived, geometry);
+    kept.swap(nowKept);
 }
 
 void ShadowMap::DrawCasters(std::span<const std::size_t> casters, GeometryStream& geometry) {

@@ -8,7 +8,8 @@
 namespace ludo {
 
 /// The depth of the shadow casters as the sun sees them. Those at rest are kept in a map of their own, so that a frame
-/// draws only the few that move.
+/// draws only the few that move. When one comes to rest it is added to that map, and when one starts to move only the
+/// texels it covered are drawn again.
 class ShadowMap {
 public:
     ShadowMap();
@@ -27,10 +28,17 @@ private:
 
         friend bool operator==(const Caster&, const Caster&) = default;
     };
+    /// A caster in the map of those at rest, and the texels that it may cover there.
+    struct Kept {
+        Caster caster;
+        Rect texels;
+    };
 
-    /// Sorts the collected casters into `resting` and `moving`; true when `resting` has changed.
-    bool SortCasters();
+    /// Sorts the collected casters into `resting` and `moving`.
+    void SortCasters();
     void Draw(const Mat4& projection, GeometryStream& geometry);
+    /// Brings the map of resting casters from what it holds, `kept`, to `resting`, drawing as little as it can.
+    void UpdateResting(const Mat4& projection, bool redraw, GeometryStream& geometry);
     void DrawCasters(std::span<const std::size_t> casters, GeometryStream& geometry);
 
     PassTarget restingDepth;
@@ -38,7 +46,8 @@ private:
     Program program;
     SceneDraws draws;
     std::vector<Caster> lastCasters;
-    std::vector<std::size_t> resting, moving, drawnResting;
+    std::vector<std::size_t> resting, moving, chosen, arrived;
+    std::vector<Kept> kept, nowKept;
     Mat4 drawnProjection{0};
 };
 
