@@ -191,7 +191,9 @@ private:
         while (peer.ReadMessage().opcode != Peer::Opcode::Close) {
         }
         lock.lock();
-        if (channels[path] == &peer) channels.erase(path);
+        // A newer connection of the same channel may have taken its place, and lost it too.
+        if (const auto open = channels.find(path); open != channels.end() && open->second == &peer)
+            channels.erase(open);
     }
 
     std::mutex gate;

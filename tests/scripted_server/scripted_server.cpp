@@ -2,8 +2,8 @@
 
 #include <array>
 #include <atomic>
-#include <condition_variable>
 #include <csignal>
+#include <map>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -129,10 +129,15 @@ struct ScriptedServer::Listener {
     void Accept() {
         for (int connection; (connection = accept(socket, nullptr, nullptr)) >= 0;) {
             ++accepted;
+            // A server that lives long keeps nothing of the connections that have ended.
+            std::vector<std::jthread> ended;
             const std::scoped_lock lock{gate};
+            for (const std::thread::id id : std::exchange(finished, {}))
+                ended.push_back(std::move(scripts.extract(id).mapped()));
             connections.insert(connection);
-            // Detached, so that a server that lives long keeps nothing of the connections that have ended.
-            std::thread([this, connection] { Serve(connection); }).detach();
+            std::jthread running([this, connection] { Serve(connection); });
+            const std::thread::id id = running.get_id();
+            scripts.emplace(id, std::move(running));
         }
     }
 
@@ -143,18 +148,21 @@ struct ScriptedServer::Listener {
             Peer peer(*stream);
             script(peer);
         }
-        std::unique_lock lock{gate};
+        const std::scoped_lock lock{gate};
         shutdown(connection, SHUT_RDWR);
         close(connection);
         connections.erase(connection);
-        std::notify_all_at_thread_exit(ended, std::move(lock));
+        finished.push_back(std::this_thread::get_id());
     }
 
-    /// Cuts the connections whose scripts are still running, and waits for those scripts.
+    /// Cuts the connections whose scripts are still running, and waits for every script.
     void CutAll() {
-        std::unique_lock lock{gate};
-        for (const int connection : connections) shutdown(connection, SHUT_RDWR);
-        ended.wait(lock, [this] { return connections.empty(); });
+        std::map<std::thread::id, std::jthread> running;
+        {
+            const std::scoped_lock lock{gate};
+            for (const int connection : connections) shutdown(connection, SHUT_RDWR);
+            running.swap(scripts);
+        }
     }
 
     Script script;
@@ -164,9 +172,11 @@ struct ScriptedServer::Listener {
     int port = 0;
     std::atomic<int> accepted = 0;
     std::mutex gate;
-    std::condition_variable ended;
     /// Those whose scripts have not ended.
     std::set<int> connections;
+    std::map<std::thread::id, std::jthread> scripts;
+    /// Scripts that have ended, and are yet to be joined.
+    std::vector<std::thread::id> finished;
     std::thread accepting;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/net/http.h"
 
 #include <atomic>
+#include <filesystem>
 
 #include <gmock/gmock.h>
 
@@ -22,6 +23,14 @@ void Echo(Peer& peer) {
 TEST(Url, EscapesExactlyTheReservedBytes) {
     EXPECT_EQ(UrlEscape("aZ09-._~()* 红\n"), "aZ09-._~()*+%e7%ba%a2%0a");
     EXPECT_EQ(UrlEscape("!\"#$%&'+,/:;<=>?@[\\]^`{|}").size(), 25 * 3);
+}
+
+TEST(Http, AServerForManyRequestsKeepsNoDescriptorOfThoseThatHaveEnded) {
+    const auto open = [] { return std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd")); };
+    const ScriptedServer server(Echo);
+    const auto before = open();
+    for (int request = 0; request < 60; ++request) Await(Fetch({.url = server.Origin()}));
+    EXPECT_TRUE(StepUntil([&] { return open() < before + 10; })) << open() - before << " more are open";
 }
 
 TEST(Http, SendsGetsFormsAndFiles) {
