@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ctime>
 #include <fstream>
 
 #include <CLI/CLI.hpp>
@@ -26,6 +27,14 @@ double SecondsSinceProcessStart() {
     double uptime = 0;
     std::ifstream{"/proc/uptime"} >> uptime;
     return uptime - std::stod(ticks) / sysconf(_SC_CLK_TCK);
+}
+
+/// Processor time of the calling thread. A software rasteriser sets triangles up on the thread that draws, and only
+/// fills them in on its others, so this is the part of a frame that more cores do not shorten.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double Percentile(std::vector<double> values, double share) {
@@ -99,7 +108,7 @@ private:
 
         // A few frames in a row each second, so that throws, hops and close-ups all come into it.
         constexpr int Burst = 6;
-        std::vector<double> logic, whole, litPass;
+        std::vector<double> logic, whole, litPass, ownThread;
         FrameStats most;
         for (int frame = 0; frame < frames; ++frame) {
             if (frame % Burst == 0) {
@@ -107,7 +116,9 @@ private:
                 engine.Draw();
             }
             game.Frames(2);
+            const double before = ThreadMilliseconds();
             engine.Draw();
+            ownThread.push_back(ThreadMilliseconds() - before);
             logic.push_back(engine.LastCost().logicMs);
             whole.push_back(engine.LastCost().frameMs);
             const FrameStats stats = engine.GetGraphics().Stats();
@@ -123,6 +134,7 @@ private:
         fmt::print("  one full-screen lit pass          {:.1f} ms\n", pass);
         fmt::print("  a frame, median                   {:.1f} ms = {:.1f} passes\n", Percentile(whole, 0.5),
                    Percentile(whole, 0.5) / pass);
+        fmt::print("  of it on the drawing thread       {:.1f} ms\n", Percentile(ownThread, 0.5));
         fmt::print("  a frame, 95th percentile          {:.1f} ms = {:.1f} passes\n", Percentile(whole, 0.95),
                    Percentile(whole, 0.95) / pass);
         fmt::print("  logic and layout, median, at most {:.2f} ms, {:.2f} ms\n", Percentile(logic, 0.5),
