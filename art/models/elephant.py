@@ -90,10 +90,11 @@ def main():
     shape = shape.at(y=-middle[1])
     body = export.add("RoyalElephant", shape)
     export.add("Contour", contour(shape, 0.075, 400).slot("Contour"), parent=body)
-    # The lighter copy that the game draws while the piece is small.
-    with detail(0.7):
-        far = elephant(head_detail=1.0)
-    export.add("Far", far.at(y=-middle[1]), parent=body)
+    # The lighter copies that the game draws while the piece is small and smaller, with the detail of body and head.
+    for name, level, head_level in (("Far", 0.7, 1.0), ("Distant", 0.7, 0.7)):
+        with detail(level):
+            lighter = elephant(head_detail=head_level)
+        export.add(name, lighter.at(y=-middle[1]), parent=body)
     export.write("India/RoyalElephant")
 
 

@@ -16,8 +16,8 @@ from models.kit.shapes import (Blob, Shape, ball, box, current_detail, detail, d
 BLUSH = "#ff8d92"
 PINK = "#ff9fb0"
 NECK = (0, -0.02, 1.36)
-# The lighter copy that the game draws while the piece is small.
-FAR, FAR_DETAIL, FAR_HEAD_DETAIL = "Far", 0.7, 1.0
+# The lighter copies that the game draws while the piece is small and smaller, with the detail of body and head.
+LIGHTER = (("Far", 0.7, 1.0), ("Distant", 0.7, 0.7))
 
 
 def _goggles(head, height, spread=0.135):
@@ -188,9 +188,10 @@ def main():
         export.new_scene()
         body = pilot.shape().slot("Pilot").warp(lambda p: p @ stand.T)
         export.add(pilot.name + "_Body", body)
-        with detail(FAR_DETAIL):
-            far = pilot.shape(head_detail=FAR_HEAD_DETAIL)
-        export.add(FAR, far.slot("Pilot").warp(lambda p: p @ stand.T))
+        for name, level, head_level in LIGHTER:
+            with detail(level):
+                lighter = pilot.shape(head_detail=head_level)
+            export.add(name, lighter.slot("Pilot").warp(lambda p: p @ stand.T))
         export.add("Contour", contour(body, 0.075, 600).slot("Contour"))
         propeller = export.add(pilot.name + "_Prop", aeroplane.propeller().slot("Pilot"))
         for child, place in ((propeller, aeroplane.HUB), (export.link(pilot.name + "_FX"), aeroplane.EXHAUST)):

@@ -35,8 +35,8 @@ Object& Create(int seat, Object* parent) {
         body.materials = node->materials;
         for (MaterialPtr& slot : body.materials) slot = Paint(slot ? slot->name : "", seat);
         AddContour(body.Owner(), *model);
-        const auto lighter = std::ranges::find(model->nodes, FarModel::NodeName, &Model::Node::name);
-        if (lighter != model->nodes.end()) body.Owner().Add<FarModel>(body, lighter->mesh);
+        const FarModel::Lighter lighter = FarModel::CopiesIn(*model);
+        if (lighter.front()) body.Owner().Add<FarModel>(body, lighter);
     }
 
     const Bounds& bounds = body.mesh->LocalBounds();

@@ -15,7 +15,7 @@ struct Triangle {
 };
 
 /// A model resource, instantiated at the origin. The line drawn round a piece is no part of its surface, and its
-/// lighter copy stands in for it: `only` names the one object whose surface is wanted instead.
+/// lighter copies stand in for it: `only` names the one object whose surface is wanted instead.
 class Placed {
 public:
     explicit Placed(const std::string& name, std::string_view only = {}) {
@@ -24,7 +24,8 @@ public:
         root = model->Instantiate();
         for (const MeshRenderer* renderer : root->AllInChildren<MeshRenderer>()) {
             const std::string& part = renderer->Owner().Name();
-            if (only.empty() ? part != "Contour" && part != "Far" : part == only) Collect(*renderer);
+            const bool lighter = part == "Far" || part == "Distant";
+            if (only.empty() ? part != "Contour" && !lighter : part == only) Collect(*renderer);
         }
     }
 
@@ -91,10 +92,10 @@ TEST(Models, HaveTheSizesSlotsAndWeightThatTheCodeExpects) {
         Names paintedSlots;
     };
     const Case cases[] = {
-        {"DuviduZazud/Pilots/Hamster", 4, 4000, {2.27f, 2, 2.05f}, {}},
-        {"DuviduZazud/Pilots/Rabbit", 4, 4000, {2.27f, 2, 2.25f}, {}},
-        {"DuviduZazud/Pilots/Fox", 4, 4000, {2.27f, 2, 2.1f}, {}},
-        {"DuviduZazud/Pilots/Frog", 4, 4000, {2.27f, 2, 2}, {}},
+        {"DuviduZazud/Pilots/Hamster", 5, 4000, {2.27f, 2, 2.05f}, {}},
+        {"DuviduZazud/Pilots/Rabbit", 5, 4000, {2.27f, 2, 2.25f}, {}},
+        {"DuviduZazud/Pilots/Fox", 5, 4000, {2.27f, 2, 2.1f}, {}},
+        {"DuviduZazud/Pilots/Frog", 5, 4000, {2.27f, 2, 2}, {}},
         {"DuviduZazud/CartoonPlane", 2, 2000, {2.27f, 1.2f, 2}, {}},
         {"DuviduZazud/Gold/GoldenDie", 1, 5000, {1, 1, 1}, {}},
         {"DuviduZazud/Missile", 1, 2000, {0.56f, 0.56f, 1.3f}, {}},
@@ -102,7 +103,7 @@ TEST(Models, HaveTheSizesSlotsAndWeightThatTheCodeExpects) {
         {"DuviduZazud/StarDrop/StarChest", 2, 5000, {1.2f, 0.97f, 0.97f}, {"Shell0", "Auric", "Midnight", "Treasure"}},
         {"DuviduZazud/ClassicWarm/WarmBoard", 102, 22000, {7.81f, 0.3f, 7.81f}, {}},
         {"India/RoyalElephant",
-         3,
+         4,
          4000,
          {1.6f, 1.7f, 1.85f},
          {"PawnTeam", "PawnEar", "PawnIvory", "PawnEye", "PawnNavy", "PawnSun"}},
@@ -154,29 +155,39 @@ TEST(Models, PilotsWingsWearTheirSeatsColour) {
 }
 
 TEST(Models, LighterCopiesOfPiecesKeepTheirSizeAndPaintWithFarFewerTriangles) {
-    const std::pair<std::string, std::string_view> pieces[] = {
-        {"DuviduZazud/Pilots/Hamster", "Hamster_Body"}, {"DuviduZazud/Pilots/Rabbit", "Rabbit_Body"},
-        {"DuviduZazud/Pilots/Fox", "Fox_Body"},         {"DuviduZazud/Pilots/Frog", "Frog_Body"},
-        {"India/RoyalElephant", "RoyalElephant"},       {"DuviduZazud/CartoonPlane", "CartoonPlane"}};
-    for (const auto& [name, body] : pieces) {
-        SCOPED_TRACE(name);
-        const Placed full{name, body}, far{name, "Far"};
-        EXPECT_LT(far.triangles.size(), full.triangles.size() * 2 / 3);
-        for (int axis = 0; axis < 3; ++axis) {
-            EXPECT_NEAR(far.Box().min[axis], full.Box().min[axis], 0.04) << axis;
-            EXPECT_NEAR(far.Box().max[axis], full.Box().max[axis], 0.04) << axis;
-        }
-
-        // The game gives the copy the materials of the full mesh, slot by slot.
+    // Each copy is lighter than the mesh before it: the full one, then "Far", then "Distant".
+    const std::tuple<std::string, std::string_view, Names> pieces[] = {
+        {"DuviduZazud/Pilots/Hamster", "Hamster_Body", {"Far", "Distant"}},
+        {"DuviduZazud/Pilots/Rabbit", "Rabbit_Body", {"Far", "Distant"}},
+        {"DuviduZazud/Pilots/Fox", "Fox_Body", {"Far", "Distant"}},
+        {"DuviduZazud/Pilots/Frog", "Frog_Body", {"Far", "Distant"}},
+        {"India/RoyalElephant", "RoyalElephant", {"Far", "Distant"}},
+        {"DuviduZazud/CartoonPlane", "CartoonPlane", {"Far"}}};
+    const auto slotNames = [](const Model::Node& of) {
+        Names names;
+        for (const MaterialPtr& material : of.materials) names.push_back(material->name);
+        return names;
+    };
+    for (const auto& [name, body, copies] : pieces) {
+        const Placed full{name, body};
         const ModelPtr model = Model::Load(name);
-        const auto node = std::ranges::find(model->nodes, "Far", &Model::Node::name);
-        ASSERT_NE(node, model->nodes.end());
-        const auto slotNames = [](const Model::Node& of) {
-            Names names;
-            for (const MaterialPtr& material : of.materials) names.push_back(material->name);
-            return names;
-        };
-        EXPECT_EQ(slotNames(*node), slotNames(*model->FirstMeshNode()));
+        std::size_t heavier = full.triangles.size();
+        for (const std::string& copy : copies) {
+            SCOPED_TRACE(name + " " + copy);
+            const Placed lighter{name, copy};
+            EXPECT_LT(lighter.triangles.size(), full.triangles.size() * 2 / 3);
+            EXPECT_LT(lighter.triangles.size(), heavier);
+            heavier = lighter.triangles.size();
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_NEAR(lighter.Box().min[axis], full.Box().min[axis], 0.04) << axis;
+                EXPECT_NEAR(lighter.Box().max[axis], full.Box().max[axis], 0.04) << axis;
+            }
+
+            // The game gives the copy the materials of the full mesh, slot by slot.
+            const auto node = std::ranges::find(model->nodes, copy, &Model::Node::name);
+            ASSERT_NE(node, model->nodes.end());
+            EXPECT_EQ(slotNames(*node), slotNames(*model->FirstMeshNode()));
+        }
     }
 }
 

@@ -62,16 +62,18 @@ void Varnish(Object& model) {
     for (Renderer* part : model.AllInChildren<Renderer>()) part->SetMaterial(toy);
 }
 
-/// The model's lighter copy of the body, if it has one, stands in for the body while the pilot is small.
-void UseFarModel(Object& model, const std::string& name) {
-    Object* lighter = model.FindDeep(FarModel::NodeName);
-    if (!lighter) return;
-    const auto* far = lighter->Get<MeshRenderer>();
-    Object* body = model.FindDeep(name + "_Body");
+/// The model's lighter copies of the body, if it has them, stand in for the body while the pilot is small.
+void UseFarModel(Object& copy, const Model& model, const std::string& name) {
+    const FarModel::Lighter lighter = FarModel::CopiesIn(model);
+    Object* body = copy.FindDeep(name + "_Body");
     auto* full = body ? body->Get<MeshRenderer>() : nullptr;
-    if (far && full) body->Add<FarModel>(*full, far->mesh);
-    lighter->SetActive(false);
-    lighter->Destroy();
+    if (lighter.front() && full) body->Add<FarModel>(*full, lighter);
+    for (const std::string_view node : FarModel::NodeNames) {
+        if (Object* unused = copy.FindDeep(node)) {
+            unused->SetActive(false);
+            unused->Destroy();
+        }
+    }
 }
 
 }  // namespace
@@ -91,7 +93,7 @@ AnimalPilot* AnimalPilot::Mount(Object& view, int seat, float hangarScale) {
         return nullptr;
     }
 
-    UseFarModel(copy, name);
+    UseFarModel(copy, *model, name);
     Varnish(copy);
     if (Object* shell = copy.FindDeep(Contour::NodeName)) shell->Add<Contour>(shell->GetOrAdd<MeshRenderer>());
     const Quat stand = LookRotation(Axis::Up, Axis::Forward);

@@ -17,13 +17,12 @@ constexpr Vec3 LeastColliderSize{0.45f, 0.35f, 0.45f};
 constexpr Vec3 BareColliderSize{0.6f, 0.4f, 0.6f};
 constexpr float LeastScale = 0.001f;
 
-/// The toy plane, and its lighter copy if it has one.
-std::pair<MeshPtr, MeshPtr> StoreMeshes() {
+/// The toy plane, and its lighter copies if it has them.
+std::pair<MeshPtr, FarModel::Lighter> StoreMeshes() {
     const ModelPtr model = Model::Load("DuviduZazud/CartoonPlane");
     const Model::Node* node = model ? model->FirstMeshNode() : nullptr;
     if (!node) return {};
-    const auto far = std::ranges::find(model->nodes, FarModel::NodeName, &Model::Node::name);
-    return {node->mesh, far == model->nodes.end() ? nullptr : far->mesh};
+    return {node->mesh, FarModel::CopiesIn(*model)};
 }
 
 MaterialPtr PlaneMaterial(int seat, bool skinned) {
@@ -42,7 +41,7 @@ bool WearStorePlane(Object& view, int seat) {
     if (!renderer) return false;
     const auto [toy, far] = StoreMeshes();
     if (toy) renderer->mesh = toy;
-    if (far && !view.Get<FarModel>()) view.Add<FarModel>(*renderer, far);
+    if (far.front() && !view.Get<FarModel>()) view.Add<FarModel>(*renderer, far);
     renderer->SetMaterial(PlaneMaterial(seat, toy != nullptr));
     renderer->SetEnabled(true);
     return toy != nullptr;
