@@ -1,5 +1,9 @@
 #include "engine/platform/settings.h"
 
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +19,54 @@ using nlohmann::json;
 
 constexpr std::size_t MaxFileSize = 1 << 20;
 
+/// Writes files on a thread of its own. A disk that is busy writing back can hold a sync for a second, and a frame
+/// must not wait for that. Of each file only its newest content is written, and each write is whole.
+class Writer {
+public:
+    ~Writer() { Flush(); }
+
+    void Queue(std::filesystem::path file, std::string bytes) {
+        {
+            const std::scoped_lock lock{mutex};
+            pending[std::move(file)] = std::move(bytes);
+        }
+        wake.notify_one();
+    }
+
+    /// Returns once all that was queued is on the disk.
+    void Flush() {
+        std::unique_lock lock{mutex};
+        done.wait(lock, [&] { return pending.empty() && !writing; });
+    }
+
+private:
+    void Run(const std::stop_token& stop) {
+        std::unique_lock lock{mutex};
+        while (wake.wait(lock, stop, [&] { return !pending.empty(); })) {
+            auto next = pending.extract(pending.begin());
+            writing = true;
+            lock.unlock();
+            WriteFile(next.key(), next.mapped());
+            lock.lock();
+            writing = false;
+            if (pending.empty()) done.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::condition_variable done;
+    std::map<std::filesystem::path, std::string> pending;
+    bool writing = false;
+    // Last, so that it starts after the rest is made and stops before it goes.
+    std::jthread thread{[this](const std::stop_token& stop) { Run(stop); }};
+};
+
+Writer& TheWriter() {
+    static Writer writer;
+    return writer;
+}
+
 json values = json::object();
 /// Inside Together: the changes wait for its one write.
 int gathering = 0;
@@ -29,7 +81,7 @@ void Save(const std::filesystem::path& file) {
         changed = true;
         return;
     }
-    WriteFile(file, values.dump(2, ' ', false, json::error_handler_t::replace) + '\n');
+    TheWriter().Queue(file, values.dump(2, ' ', false, json::error_handler_t::replace) + '\n');
 }
 
 void Set(std::string_view key, json value) {
@@ -88,7 +140,12 @@ void Together(const std::function<void()>& changes) {
     if (--gathering == 0 && std::exchange(changed, false)) Save(file);
 }
 
+void Flush() {
+    TheWriter().Flush();
+}
+
 void Load() {
+    Flush();
     const std::filesystem::path file = File();
     values = json::object();
     std::error_code error;

@@ -7,7 +7,9 @@
 namespace ludo {
 
 /// The profile's stored integers and strings. A key that is absent, or holds the other kind, reads as the fallback.
-/// Every change is written to disk at once and atomically, so there is nothing to save.
+/// Every change is on its way to the disk at once, so there is nothing to save: a thread of its own writes the file
+/// whole, so that a slow disk never holds up a frame. A crash may lose the changes of its last moment, never part of
+/// them.
 namespace Settings {
 
 bool Has(std::string_view key);
@@ -21,6 +23,9 @@ void Delete(std::string_view key);
 ///
 ///     Settings::Together([&] { Settings::SetString("user", user); Settings::SetString("pass", sealed); });
 void Together(const std::function<void()>& changes);
+
+/// Returns once every change made so far is on the disk. Leaving the process does this too.
+void Flush();
 
 /// Reads the profile's file anew; `UserProfile` calls this. A broken file is set aside with a warning.
 void Load();

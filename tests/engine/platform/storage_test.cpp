@@ -44,7 +44,10 @@ TEST_F(StorageTest, SettingsAndTheIdentifierBelongToTheProfile) {
 TEST_F(StorageTest, ChangesMadeTogetherReachTheDiskInOneWrite) {
     Settings::SetString("user", "guest");
     Settings::SetString("pass", "old");
-    const auto stored = [&] { return ReadFile(first / "settings.json").value_or(""); };
+    const auto stored = [&] {
+        Settings::Flush();
+        return ReadFile(first / "settings.json").value_or("");
+    };
     Settings::Together([&] {
         Settings::SetString("user", "amy@example.org");
         Settings::Delete("pass");
@@ -58,9 +61,16 @@ TEST_F(StorageTest, ChangesMadeTogetherReachTheDiskInOneWrite) {
     EXPECT_EQ(Settings::GetString("pass"), "new");
 }
 
+TEST_F(StorageTest, ABurstOfChangesEndsOnTheDiskAsTheLastOne) {
+    for (int i = 0; i < 500; ++i) Settings::SetInt("count", i);
+    Settings::Flush();
+    EXPECT_THAT(ReadFile(first / "settings.json").value_or(""), testing::HasSubstr(R"("count": 499)"));
+}
+
 TEST_F(StorageTest, ABrokenSettingsFileIsSetAsideAndNotOverwritten) {
     const std::string nested = R"({"count":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
     for (const std::string& broken : {std::string(R"({"count": 3, "na)"), std::string("[]"), nested}) {
+        Settings::Flush();
         WriteFile(first / "settings.json", broken);
         UserProfile::Open(first);
         EXPECT_EQ(Settings::GetInt("count", 1), 1);
