@@ -48,7 +48,10 @@ function(ludo_tests name)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gmock_main)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
     ludo_common(${name})
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+    # Labelled with the folder below tests/ ("lobby", "engine/net"): `ctest -L lobby` runs every suite of one folder.
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+        PROPERTIES TIMEOUT 600 LABELS ${folder})
 endfunction()
 
 # Adds every subfolder that has a CMakeLists.txt.
