@@ -48,12 +48,14 @@ void IndiaPlay::TapRoll() {
 
 bool IndiaPlay::TapPiece(int piece) {
     if (table.Busy() || table.won || table.seat != table.mine) return false;
-    if (table.shotWait) {
-        if (!std::ranges::count(table.shotWait->targets, piece)) return false;
+    if (table.shotWait && std::ranges::count(table.shotWait->targets, piece)) {
         Shoot(piece);
         return true;
     }
+    // While the target is awaited the move is not yet sent, so another piece may still be chosen in its place.
+    if (table.shotWait && table.shotWait->move.piece == piece) return false;
     if (!IndiaRules::Find(table.pending, piece)) return false;
+    table.shotWait.reset();
     Commit(IndiaRules::Only(table.pending, piece));
     return true;
 }

@@ -32,7 +32,8 @@ public:
     virtual void Update();
 
     void TapRoll();
-    /// False when that piece is neither to be moved nor to be shot at now.
+    /// False when that piece is neither to be moved nor to be shot at now. While the target of a move that is not yet
+    /// sent is awaited, a tap on another piece that may move chooses that piece instead.
     bool TapPiece(int piece);
     void ToggleAuto();
 

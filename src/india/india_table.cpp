@@ -46,7 +46,7 @@ std::optional<int> IndiaTable::Winner() const {
 PieceSet IndiaTable::Choices() const {
     PieceSet choices;
     if (won || Busy()) return choices;
-    for (const IndiaMove& move : pending) choices[move.piece] = !shotWait || shotWait->move == move;
+    for (const IndiaMove& move : pending) choices[move.piece] = true;
     return choices;
 }
 

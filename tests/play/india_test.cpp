@@ -112,14 +112,16 @@ TEST_F(IndiaPlayTest, ACaptureThrowsAgainAndAWallStopsTheWay) {
     ExpectInStep();
 }
 
-TEST_F(IndiaPlayTest, TheViewerChoosesATargetAndOtherTapsDoNothing) {
-    Start({.pieces = {On(0, 28), On(1, 5), On(4, 33, 2), On(8, 36, 3)}});
+TEST_F(IndiaPlayTest, TheViewerChoosesATargetOrAnotherPieceInstead) {
+    Start({.pieces = {On(0, 28), On(1, 27), On(4, 33, 2), On(8, 36, 3)}});
     Roll({3});
-    Choose(0);
+    Choose(1);
     game->WaitFor("点要打的那一枚");
+    game->TapAt(OnScreen(1));
+    ASSERT_TRUE(Table().shotWait && Table().shotWait->move.piece == 1 && !Table().Busy());
+    game->TapAt(OnScreen(0));
+    ASSERT_TRUE(Table().shotWait && Table().shotWait->move.piece == 0 && !Table().Busy());
     Snap("india-choice");
-    for (const int piece : {0, 1}) game->TapAt(OnScreen(piece));
-    ASSERT_TRUE(Table().shotWait && !Table().Busy());
 
     game->TapAt(OnScreen(8));
     EXPECT_TRUE(game->WaitUntil(4, [] { return Scene::Find("火球") != nullptr; }));
@@ -128,6 +130,7 @@ TEST_F(IndiaPlayTest, TheViewerChoosesATargetAndOtherTapsDoNothing) {
     Snap("india-gun");
     EXPECT_FALSE(MissileBefore("血光了，打回基地"));
     ExpectInStep();
+    EXPECT_EQ(Table().pieces[1].cell, 27);
     EXPECT_EQ(Table().pieces[8].zone, IndiaZone::Hangar);
     EXPECT_EQ(Hp(4), 2);
 }
@@ -193,9 +196,10 @@ TEST_F(IndiaPlayTest, AWholeMatchIsPlayedThroughTapsToTheResults) {
         } else if (MayPick()) {
             // A tap on any piece that lights up moves it, even where it stands among others.
             const PieceSet choices = Table().Choices();
-            for (int piece = 0; piece < PieceCount && MayPick() && Table().Choices() == choices; ++piece)
+            const auto unmoved = [&] { return MayPick() && !Table().shotWait && Table().Choices() == choices; };
+            for (int piece = 0; piece < PieceCount && unmoved(); ++piece)
                 if (choices[piece]) game->TapAt(OnScreen(piece));
-            ASSERT_FALSE(MayPick() && Table().Choices() == choices) << "no lit piece took a tap";
+            ASSERT_FALSE(unmoved()) << "no lit piece took a tap";
             ++picks;
         } else {
             game->Tap("掷骰按钮");
