@@ -163,7 +163,6 @@ void IndiaHotseat::LateUpdate() {
     parts->skillMarks.Layout(parts->Marked(), table.minePack);
 
     parts->hud.ShowTurn(table.seat, table.won, table.Progress());
-    parts->hud.Guess().ShowRoller(table.seat);
 }
 
 void IndiaHotseat::SetPack(std::span<const SkillCard> cards) {

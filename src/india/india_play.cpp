@@ -136,8 +136,13 @@ bool IndiaPlay::EndMove(int face, bool captured, bool pickedShot) {
 void IndiaPlay::NextSeat(std::string_view lead) {
     table.seat = IndiaRules::NextSeat(table.seat);
     table.pending.clear();
+    ShowRoller();
     SayTurn(lead);
     Arm();
+}
+
+void IndiaPlay::ShowRoller() {
+    stage.hud.Guess().ShowRoller(table.seat);
 }
 
 void IndiaPlay::EndEscort() {

@@ -64,6 +64,9 @@ protected:
     /// What follows a move: the win, another throw or the next seat. True in the last case.
     bool EndMove(int face, bool captured, bool pickedShot);
     void NextSeat(std::string_view lead);
+    /// Aims the guess panel at the seat to move. Only when the turn changes: the panel's own poll corrects it in
+    /// between with the server's word, which is ahead of the board while the board plays a move back.
+    void ShowRoller();
 
     void EndEscort();
     Task ShowThrow(int seat, int face, int seed, bool first);

@@ -9,6 +9,7 @@ namespace ludo {
 
 void LocalPlay::Begin() {
     BeginTurn();
+    ShowRoller();
     SayTurn();
     Arm();
 }

@@ -251,6 +251,7 @@ void ServerPlay::SnapBoard(const IndiaServerMatch& snapshot, const IndiaPosition
     table.arms.ReadHp(snapshot.Hp());
     if (snapshot.pack) SetPack(*snapshot.pack);
     stage.pieces.Arrange(next);
+    ShowRoller();
 }
 
 void ServerPlay::TakeTurn(const IndiaServerMatch& snapshot) {
