@@ -5,6 +5,7 @@
 
 #include "india/india_pieces.h"
 #include "india/india_table.h"
+#include "india/status_line.h"
 
 namespace ludo {
 
@@ -73,11 +74,14 @@ protected:
     /// Flies the shot. `land` runs when it arrives, and changes the table.
     Task FireShot(int mover, int target, int face, std::function<IndiaArms::Shot()> land);
 
-    void Say(std::string_view text) const;
+    /// Where the turn stands, on the status line.
+    void Say(std::string_view text);
+    /// What the move did: it stays up long enough to be read before the next text replaces it.
+    void Tell(std::string_view text);
     /// Whose throw it is, after the `lead` if there is one.
-    void SayTurn(std::string_view lead = {}) const;
-    void SayPick(int face) const;
-    void SayExtra(std::string_view card) const;
+    void SayTurn(std::string_view lead = {});
+    void SayPick(int face);
+    void TellExtra(std::string_view card);
     std::string ThrowText(int seat, int face) const;
     std::string NoMoveText(int seat, int face) const;
     std::string WinText(int seat) const;
@@ -89,9 +93,13 @@ private:
     void Act();
     void Commit(IndiaMove move);
     void Shoot(int target);
+    void ShowStatus();
 
     /// When the board acts for the seat to move.
     std::optional<double> actAt;
+    StatusLine status;
+    /// What the status line shows now.
+    std::string statusShown;
 };
 
 }  // namespace ludo

@@ -121,7 +121,7 @@ Task ServerPlay::PlayTold(IndiaMove move, IndiaPickReply told) {
     for (const int piece : landedOn) {
         if (std::ranges::count(sentHome, piece)) continue;
         table.pieces[piece] = before[piece];
-        Say(countered ? "反打，自己回了基地" : table.Who(SeatOf(piece)) + " 挡住了");
+        Tell(countered ? "反打，自己回了基地" : table.Who(SeatOf(piece)) + " 挡住了");
     }
     if (countered) table.pieces[mover] = {};
     co_await HopListed(mover, sentHome);
@@ -129,8 +129,8 @@ Task ServerPlay::PlayTold(IndiaMove move, IndiaPickReply told) {
     bool mayChase = !told.roll.empty();
     for (const IndiaMove& extra : told.extra) {
         if (!IndiaRules::IsValid(extra)) continue;
-        SayExtra(std::exchange(mayChase, false) && table.arms.Has(mover, Skill::Chase) ? Skill::Chase
-                                                                                       : Skill::JumpAgain);
+        TellExtra(std::exchange(mayChase, false) && table.arms.Has(mover, Skill::Chase) ? Skill::Chase
+                                                                                        : Skill::JumpAgain);
         co_await stage.pieces.Follow(extra);
         IndiaRules::Apply(table.pieces, SeatOf(extra.piece), extra);
         co_await HopListed(mover, sentHome);

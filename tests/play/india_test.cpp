@@ -5,6 +5,7 @@
 #include "india/india_board.h"
 #include "india/india_probe.h"
 #include "india/india_records.h"
+#include "india/status_line.h"
 #include "match/ludo_match.h"
 #include "play/room_play.h"
 #include "session/sign_in.h"
@@ -133,6 +134,18 @@ TEST_F(IndiaPlayTest, TheViewerChoosesATargetOrAnotherPieceInstead) {
     EXPECT_EQ(Table().pieces[1].cell, 27);
     EXPECT_EQ(Table().pieces[8].zone, IndiaZone::Hangar);
     EXPECT_EQ(Hp(4), 2);
+}
+
+TEST_F(IndiaPlayTest, AHitStaysUpUntilRead) {
+    Start({.pieces = {On(0, 28), On(8, 31)}});
+    Roll({2});
+    const std::string_view hit = "子弹打了 2 格，还剩 8 格";
+    ASSERT_TRUE(game->WaitUntil(10, [&] { return Robot::Shows(hit); }));
+    const double shown = Clock::RealNow();
+    ASSERT_TRUE(game->WaitUntil(10, [&] { return !Robot::Shows(hit); }));
+    EXPECT_GE(Clock::RealNow() - shown, StatusLine::ReadSeconds - game->frameSeconds);
+
+    ExpectInStep();
 }
 
 TEST_F(IndiaPlayTest, ABotsGunKillIsNoCaptureAndAFriendIsHealed) {
