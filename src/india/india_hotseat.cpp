@@ -157,7 +157,7 @@ void IndiaHotseat::LateUpdate() {
     parts->camera.FollowScreen();
     parts->rollButton.PlaceRollButton(table.ViewerMayThrow());
 
-    parts->highlights.Show(parts->pieces, table.Choices());
+    parts->highlights.Show(parts->pieces, table.Offered());
     parts->pieces.PlaceShadows();
     if (!table.league) parts->pieces.SyncBars(table.pieces, table.arms);
     parts->skillMarks.Layout(parts->Marked(), table.minePack);

@@ -137,6 +137,7 @@ bool IndiaPlay::EndMove(int face, bool captured, bool pickedShot) {
 void IndiaPlay::NextSeat(std::string_view lead) {
     table.seat = IndiaRules::NextSeat(table.seat);
     table.pending.clear();
+    table.awaited.clear();
     ShowRoller();
     SayTurn(lead);
     Arm();

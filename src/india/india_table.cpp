@@ -50,4 +50,11 @@ PieceSet IndiaTable::Choices() const {
     return choices;
 }
 
+PieceSet IndiaTable::Offered() const {
+    PieceSet offered = Choices();
+    if (won || Busy()) return offered;
+    for (const IndiaMove& move : awaited) offered[move.piece] = true;
+    return offered;
+}
+
 }  // namespace ludo

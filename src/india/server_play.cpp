@@ -201,6 +201,7 @@ Task ServerPlay::Replay(IndiaServerMatch snapshot, IndiaPosition next) {
     Disarm();
     table.shotWait.reset();
     table.pending.clear();
+    table.awaited.clear();
 
     const bool ownThrowShown = std::exchange(table.diceShown, false);
     if (thrown && !(ownThrowShown && thrown->seat == table.mine)) {
@@ -267,6 +268,7 @@ void ServerPlay::TakeTurn(const IndiaServerMatch& snapshot) {
     } else if (table.seat == table.mine) {
         Offer(IndiaTurn::Offer(table.pieces, table.arms, table.seat, snapshot.dice, 0).moves, snapshot.dice);
     } else {
+        table.awaited = IndiaTurn::Offer(table.pieces, table.arms, table.seat, snapshot.dice, 0).moves;
         SayPick(snapshot.dice);
     }
 }

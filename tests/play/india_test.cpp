@@ -136,15 +136,38 @@ TEST_F(IndiaPlayTest, TheViewerChoosesATargetOrAnotherPieceInstead) {
     EXPECT_EQ(Hp(4), 2);
 }
 
-TEST_F(IndiaPlayTest, AHitStaysUpUntilRead) {
+/// How brightly the dock of that piece glows now.
+float DockGlow(int piece) {
+    const Vec3 spot = IndiaBoard::Place(IndiaZone::Hangar, SeatOf(piece), 0, piece);
+    const Renderer* nearest = nullptr;
+    float nearestDistance = 1e9f;
+    Scene::Find("印度棋盘")->Walk([&](const Object& each) {
+        const Vec3 offset = each.Position() - spot;
+        const float distance = Length(Vec2{offset.x, offset.z});
+        if (each.Name() != "圆位圈" || distance >= nearestDistance) return;
+        nearestDistance = distance;
+        nearest = each.Get<Renderer>();
+    });
+    const Color glow = nearest->overrides.emission.value_or(Color::Black);
+    return glow.r + glow.g + glow.b;
+}
+
+TEST_F(IndiaPlayTest, AHitStaysUpUntilReadAndABotsChoiceLightsItsDocks) {
     Start({.pieces = {On(0, 28), On(8, 31)}});
-    Roll({2});
+    Roll({2, 6});
     const std::string_view hit = "子弹打了 2 格，还剩 8 格";
     ASSERT_TRUE(game->WaitUntil(10, [&] { return Robot::Shows(hit); }));
     const double shown = Clock::RealNow();
     ASSERT_TRUE(game->WaitUntil(10, [&] { return !Robot::Shows(hit); }));
     EXPECT_GE(Clock::RealNow() - shown, StatusLine::ReadSeconds - game->frameSeconds);
 
+    game->WaitFor("机器人蓝 掷了 6，自己选一枚");
+    ASSERT_EQ(Table().seat, Seat::Blue);
+    Snap("india-bot-choosing");
+    for (int piece = 0; piece < PieceCount; ++piece) {
+        const bool left = Table().pieces[piece].zone != IndiaZone::Hangar;
+        EXPECT_EQ(DockGlow(piece) > 0, left || SeatOf(piece) == Seat::Blue) << piece;
+    }
     ExpectInStep();
 }
 
