@@ -157,13 +157,12 @@ void IndiaHotseat::LateUpdate() {
     parts->camera.FollowScreen();
     parts->rollButton.PlaceRollButton(table.ViewerMayThrow());
 
-    parts->highlights.Show(parts->pieces, table.Choices());
+    parts->highlights.Show(parts->pieces, table.Offered());
     parts->pieces.PlaceShadows();
     if (!table.league) parts->pieces.SyncBars(table.pieces, table.arms);
     parts->skillMarks.Layout(parts->Marked(), table.minePack);
 
     parts->hud.ShowTurn(table.seat, table.won, table.Progress());
-    parts->hud.Guess().ShowRoller(table.seat);
 }
 
 void IndiaHotseat::SetPack(std::span<const SkillCard> cards) {

@@ -27,6 +27,7 @@ constexpr Color HealTint{0.35f, 1, 0.55f};
 
 void IndiaPlay::Update() {
     if (actAt && Clock::Now() >= *actAt && !table.Busy() && !table.won) Act();
+    ShowStatus();
 }
 
 void IndiaPlay::Act() {
@@ -48,12 +49,14 @@ void IndiaPlay::TapRoll() {
 
 bool IndiaPlay::TapPiece(int piece) {
     if (table.Busy() || table.won || table.seat != table.mine) return false;
-    if (table.shotWait) {
-        if (!std::ranges::count(table.shotWait->targets, piece)) return false;
+    if (table.shotWait && std::ranges::count(table.shotWait->targets, piece)) {
         Shoot(piece);
         return true;
     }
+    // While the target is awaited the move is not yet sent, so another piece may still be chosen in its place.
+    if (table.shotWait && table.shotWait->move.piece == piece) return false;
     if (!IndiaRules::Find(table.pending, piece)) return false;
+    table.shotWait.reset();
     Commit(IndiaRules::Only(table.pending, piece));
     return true;
 }
@@ -134,8 +137,14 @@ bool IndiaPlay::EndMove(int face, bool captured, bool pickedShot) {
 void IndiaPlay::NextSeat(std::string_view lead) {
     table.seat = IndiaRules::NextSeat(table.seat);
     table.pending.clear();
+    table.awaited.clear();
+    ShowRoller();
     SayTurn(lead);
     Arm();
+}
+
+void IndiaPlay::ShowRoller() {
+    stage.hud.Guess().ShowRoller(table.seat);
 }
 
 void IndiaPlay::EndEscort() {
@@ -161,33 +170,46 @@ Task IndiaPlay::FireShot(int mover, int target, int face, std::function<IndiaArm
 
     const Shot shot = land();
     if (shot == Shot::Healed) {
-        Say(fmt::format("补了 {} 格血", face));
+        Tell(fmt::format("补了 {} 格血", face));
         LudoFlightFx::Explode(pieces.AimPoint(target), HealTint);
         LudoFlightFx::Burst(pieces.AimPoint(target), HealTint, 28, 2.6f, 0.45f);
         co_await Seconds(HealSeconds);
     } else if (shot == Shot::Hit) {
-        Say(fmt::format("子弹打了 {} 格，还剩 {} 格", face, table.arms.Shown(table.pieces, target)));
+        Tell(fmt::format("子弹打了 {} 格，还剩 {} 格", face, table.arms.Shown(table.pieces, target)));
     } else if (shot != Shot::Nothing) {
-        Say(shot == Shot::SentHome ? "血光了，打回基地" : "反打，自己回了基地");
+        Tell(shot == Shot::SentHome ? "血光了，打回基地" : "反打，自己回了基地");
         LudoSfx::Capture();
         co_await pieces.HopHome(shot == Shot::SentHome ? target : mover);
     }
 }
 
-void IndiaPlay::Say(std::string_view text) const {
-    stage.hud.Say(text);
+void IndiaPlay::Say(std::string_view text) {
+    status.Say(std::string{text}, Clock::RealNow());
+    ShowStatus();
 }
 
-void IndiaPlay::SayTurn(std::string_view lead) const {
+void IndiaPlay::Tell(std::string_view text) {
+    status.Tell(std::string{text}, Clock::RealNow());
+    ShowStatus();
+}
+
+void IndiaPlay::ShowStatus() {
+    const std::string& shown = status.Shown(Clock::RealNow());
+    if (shown == statusShown) return;
+    statusShown = shown;
+    stage.hud.Say(shown);
+}
+
+void IndiaPlay::SayTurn(std::string_view lead) {
     Say(fmt::format("{}{}{} 掷骰子", lead, lead.empty() ? "" : "  ", table.Who(table.seat)));
 }
 
-void IndiaPlay::SayPick(int face) const {
+void IndiaPlay::SayPick(int face) {
     Say(ThrowText(table.seat, face) + (table.seat == table.mine ? "，点一枚棋子" : "，自己选一枚"));
 }
 
-void IndiaPlay::SayExtra(std::string_view card) const {
-    Say(fmt::format("{}，再走 4 格", card));
+void IndiaPlay::TellExtra(std::string_view card) {
+    Tell(fmt::format("{}，再走 4 格", card));
 }
 
 std::string IndiaPlay::ThrowText(int seat, int face) const {

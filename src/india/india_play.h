@@ -5,6 +5,7 @@
 
 #include "india/india_pieces.h"
 #include "india/india_table.h"
+#include "india/status_line.h"
 
 namespace ludo {
 
@@ -32,7 +33,8 @@ public:
     virtual void Update();
 
     void TapRoll();
-    /// False when that piece is neither to be moved nor to be shot at now.
+    /// False when that piece is neither to be moved nor to be shot at now. While the target of a move that is not yet
+    /// sent is awaited, a tap on another piece that may move chooses that piece instead.
     bool TapPiece(int piece);
     void ToggleAuto();
 
@@ -63,17 +65,23 @@ protected:
     /// What follows a move: the win, another throw or the next seat. True in the last case.
     bool EndMove(int face, bool captured, bool pickedShot);
     void NextSeat(std::string_view lead);
+    /// Aims the guess panel at the seat to move. Only when the turn changes: the panel's own poll corrects it in
+    /// between with the server's word, which is ahead of the board while the board plays a move back.
+    void ShowRoller();
 
     void EndEscort();
     Task ShowThrow(int seat, int face, int seed, bool first);
     /// Flies the shot. `land` runs when it arrives, and changes the table.
     Task FireShot(int mover, int target, int face, std::function<IndiaArms::Shot()> land);
 
-    void Say(std::string_view text) const;
+    /// Where the turn stands, on the status line.
+    void Say(std::string_view text);
+    /// What the move did: it stays up long enough to be read before the next text replaces it.
+    void Tell(std::string_view text);
     /// Whose throw it is, after the `lead` if there is one.
-    void SayTurn(std::string_view lead = {}) const;
-    void SayPick(int face) const;
-    void SayExtra(std::string_view card) const;
+    void SayTurn(std::string_view lead = {});
+    void SayPick(int face);
+    void TellExtra(std::string_view card);
     std::string ThrowText(int seat, int face) const;
     std::string NoMoveText(int seat, int face) const;
     std::string WinText(int seat) const;
@@ -85,9 +93,13 @@ private:
     void Act();
     void Commit(IndiaMove move);
     void Shoot(int target);
+    void ShowStatus();
 
     /// When the board acts for the seat to move.
     std::optional<double> actAt;
+    StatusLine status;
+    /// What the status line shows now.
+    std::string statusShown;
 };
 
 }  // namespace ludo

@@ -46,8 +46,15 @@ std::optional<int> IndiaTable::Winner() const {
 PieceSet IndiaTable::Choices() const {
     PieceSet choices;
     if (won || Busy()) return choices;
-    for (const IndiaMove& move : pending) choices[move.piece] = !shotWait || shotWait->move == move;
+    for (const IndiaMove& move : pending) choices[move.piece] = true;
     return choices;
+}
+
+PieceSet IndiaTable::Offered() const {
+    PieceSet offered = Choices();
+    if (won || Busy()) return offered;
+    for (const IndiaMove& move : awaited) offered[move.piece] = true;
+    return offered;
 }
 
 }  // namespace ludo

@@ -32,8 +32,10 @@ struct IndiaTable {
     /// The seat to move has nothing left to do but to throw.
     bool AwaitsThrow() const { return !won && !Busy() && !diceShown && pending.empty() && !shotWait; }
     bool ViewerMayThrow() const { return AwaitsThrow() && seat == mine && !autoPlay; }
-    /// The pieces that the throw lets the seat choose from.
+    /// The pieces that the throw lets the viewer, or a seat that the board plays, choose from.
     PieceSet Choices() const;
+    /// Those of `Choices`, and those of the seat that the server plays while it chooses: their docks pulse.
+    PieceSet Offered() const;
 
     // Who plays
 
@@ -57,6 +59,8 @@ struct IndiaTable {
     int seat = IndiaRules::FirstSeat;
     /// The moves that the throw offers.
     std::vector<IndiaMove> pending;
+    /// Those among which another seat chooses on the server.
+    std::vector<IndiaMove> awaited;
     std::optional<ShotChoice> shotWait;
     bool rolling = false;
     bool walking = false;

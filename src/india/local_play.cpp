@@ -9,6 +9,7 @@ namespace ludo {
 
 void LocalPlay::Begin() {
     BeginTurn();
+    ShowRoller();
     SayTurn();
     Arm();
 }
@@ -56,7 +57,7 @@ Task LocalPlay::Travel(IndiaMove move) {
     co_await stage.pieces.Follow(move);
     const IndiaTurn::Landing landing = IndiaTurn::Land(table.pieces, table.arms, move);
     captured = landing.captured;
-    for (const int piece : landing.blocked) Say(table.Who(SeatOf(piece)) + " 挡住了");
+    for (const int piece : landing.blocked) Tell(table.Who(SeatOf(piece)) + " 挡住了");
     co_await stage.pieces.Strike(move.piece, landing.sentHome);
 
     if (captured) co_await Bonus(move.piece, Skill::Chase);
@@ -66,7 +67,7 @@ Task LocalPlay::Travel(IndiaMove move) {
 Task LocalPlay::Bonus(int piece, std::string_view card) {
     const auto extra = IndiaTurn::Bonus(table.pieces, table.arms, piece, card);
     if (!extra) co_return;
-    SayExtra(card);
+    TellExtra(card);
     co_await stage.pieces.Follow(extra->move);
     co_await stage.pieces.Strike(piece, extra->sentHome);
 }

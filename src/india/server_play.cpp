@@ -121,7 +121,7 @@ Task ServerPlay::PlayTold(IndiaMove move, IndiaPickReply told) {
     for (const int piece : landedOn) {
         if (std::ranges::count(sentHome, piece)) continue;
         table.pieces[piece] = before[piece];
-        Say(countered ? "反打，自己回了基地" : table.Who(SeatOf(piece)) + " 挡住了");
+        Tell(countered ? "反打，自己回了基地" : table.Who(SeatOf(piece)) + " 挡住了");
     }
     if (countered) table.pieces[mover] = {};
     co_await HopListed(mover, sentHome);
@@ -129,8 +129,8 @@ Task ServerPlay::PlayTold(IndiaMove move, IndiaPickReply told) {
     bool mayChase = !told.roll.empty();
     for (const IndiaMove& extra : told.extra) {
         if (!IndiaRules::IsValid(extra)) continue;
-        SayExtra(std::exchange(mayChase, false) && table.arms.Has(mover, Skill::Chase) ? Skill::Chase
-                                                                                       : Skill::JumpAgain);
+        TellExtra(std::exchange(mayChase, false) && table.arms.Has(mover, Skill::Chase) ? Skill::Chase
+                                                                                        : Skill::JumpAgain);
         co_await stage.pieces.Follow(extra);
         IndiaRules::Apply(table.pieces, SeatOf(extra.piece), extra);
         co_await HopListed(mover, sentHome);
@@ -201,6 +201,7 @@ Task ServerPlay::Replay(IndiaServerMatch snapshot, IndiaPosition next) {
     Disarm();
     table.shotWait.reset();
     table.pending.clear();
+    table.awaited.clear();
 
     const bool ownThrowShown = std::exchange(table.diceShown, false);
     if (thrown && !(ownThrowShown && thrown->seat == table.mine)) {
@@ -251,6 +252,7 @@ void ServerPlay::SnapBoard(const IndiaServerMatch& snapshot, const IndiaPosition
     table.arms.ReadHp(snapshot.Hp());
     if (snapshot.pack) SetPack(*snapshot.pack);
     stage.pieces.Arrange(next);
+    ShowRoller();
 }
 
 void ServerPlay::TakeTurn(const IndiaServerMatch& snapshot) {
@@ -266,6 +268,7 @@ void ServerPlay::TakeTurn(const IndiaServerMatch& snapshot) {
     } else if (table.seat == table.mine) {
         Offer(IndiaTurn::Offer(table.pieces, table.arms, table.seat, snapshot.dice, 0).moves, snapshot.dice);
     } else {
+        table.awaited = IndiaTurn::Offer(table.pieces, table.arms, table.seat, snapshot.dice, 0).moves;
         SayPick(snapshot.dice);
     }
 }

@@ -2,6 +2,7 @@
 #include <mutex>
 
 #include "engine/net/network.h"
+#include "guess/ludo_guess_ui.h"
 #include "india/india_test.h"
 #include "scripted_server/scripted_server.h"
 #include "session/current_room.h"
@@ -167,6 +168,24 @@ TEST_F(BadServerTest, ALeagueMatchIsPlayedWithoutBarsOrAimingAndLeftAtItsEnd) {
     Serve(path, {200, Room{.status = "已结束"}.Json()});
     robot.Wait(1);
     EXPECT_FALSE(IndiaHotseat::Current());
+}
+
+TEST_F(BadServerTest, TheServersGuessTargetHoldsUntilTheBoardsTurnMoves) {
+    const auto pendingFace = [](int seat) { return dynamic_cast<LudoGuessUI&>(*GuessPanel::Live()).PendingFace(seat); };
+    Serve("GET /api/matches/5/guess", {200, R"({"data":{"lastRollSeat":1}})"});
+    Serve("POST /api/matches/5/guess", {200, "{}"});
+    OpenAndSync();
+    // From now on the panel hears nothing more from the server.
+    Serve("GET /api/matches/5/guess", {503, ""});
+    robot.Tap("确认报点");
+    robot.WaitFor("已记下 10");
+    EXPECT_EQ(pendingFace(Seat::Blue), 3);
+
+    Serve(Room{.step = 2, .turn = Seat::Yellow});
+    robot.Wait(1);
+    robot.Tap("确认报点");
+    robot.Wait(1);
+    EXPECT_EQ(pendingFace(Seat::Red), 3);
 }
 
 TEST_F(BadServerTest, ARematchIsFollowed) {

@@ -5,6 +5,7 @@
 #include "india/india_board.h"
 #include "india/india_probe.h"
 #include "india/india_records.h"
+#include "india/status_line.h"
 #include "match/ludo_match.h"
 #include "play/room_play.h"
 #include "session/sign_in.h"
@@ -112,14 +113,16 @@ TEST_F(IndiaPlayTest, ACaptureThrowsAgainAndAWallStopsTheWay) {
     ExpectInStep();
 }
 
-TEST_F(IndiaPlayTest, TheViewerChoosesATargetAndOtherTapsDoNothing) {
-    Start({.pieces = {On(0, 28), On(1, 5), On(4, 33, 2), On(8, 36, 3)}});
+TEST_F(IndiaPlayTest, TheViewerChoosesATargetOrAnotherPieceInstead) {
+    Start({.pieces = {On(0, 28), On(1, 27), On(4, 33, 2), On(8, 36, 3)}});
     Roll({3});
-    Choose(0);
+    Choose(1);
     game->WaitFor("点要打的那一枚");
+    game->TapAt(OnScreen(1));
+    ASSERT_TRUE(Table().shotWait && Table().shotWait->move.piece == 1 && !Table().Busy());
+    game->TapAt(OnScreen(0));
+    ASSERT_TRUE(Table().shotWait && Table().shotWait->move.piece == 0 && !Table().Busy());
     Snap("india-choice");
-    for (const int piece : {0, 1}) game->TapAt(OnScreen(piece));
-    ASSERT_TRUE(Table().shotWait && !Table().Busy());
 
     game->TapAt(OnScreen(8));
     EXPECT_TRUE(game->WaitUntil(4, [] { return Scene::Find("火球") != nullptr; }));
@@ -128,8 +131,44 @@ TEST_F(IndiaPlayTest, TheViewerChoosesATargetAndOtherTapsDoNothing) {
     Snap("india-gun");
     EXPECT_FALSE(MissileBefore("血光了，打回基地"));
     ExpectInStep();
+    EXPECT_EQ(Table().pieces[1].cell, 27);
     EXPECT_EQ(Table().pieces[8].zone, IndiaZone::Hangar);
     EXPECT_EQ(Hp(4), 2);
+}
+
+/// How brightly the dock of that piece glows now.
+float DockGlow(int piece) {
+    const Vec3 spot = IndiaBoard::Place(IndiaZone::Hangar, SeatOf(piece), 0, piece);
+    const Renderer* nearest = nullptr;
+    float nearestDistance = 1e9f;
+    Scene::Find("印度棋盘")->Walk([&](const Object& each) {
+        const Vec3 offset = each.Position() - spot;
+        const float distance = Length(Vec2{offset.x, offset.z});
+        if (each.Name() != "圆位圈" || distance >= nearestDistance) return;
+        nearestDistance = distance;
+        nearest = each.Get<Renderer>();
+    });
+    const Color glow = nearest->overrides.emission.value_or(Color::Black);
+    return glow.r + glow.g + glow.b;
+}
+
+TEST_F(IndiaPlayTest, AHitStaysUpUntilReadAndABotsChoiceLightsItsDocks) {
+    Start({.pieces = {On(0, 28), On(8, 31)}});
+    Roll({2, 6});
+    const std::string_view hit = "子弹打了 2 格，还剩 8 格";
+    ASSERT_TRUE(game->WaitUntil(10, [&] { return Robot::Shows(hit); }));
+    const double shown = Clock::RealNow();
+    ASSERT_TRUE(game->WaitUntil(10, [&] { return !Robot::Shows(hit); }));
+    EXPECT_GE(Clock::RealNow() - shown, StatusLine::ReadSeconds - game->frameSeconds);
+
+    game->WaitFor("机器人蓝 掷了 6，自己选一枚");
+    ASSERT_EQ(Table().seat, Seat::Blue);
+    Snap("india-bot-choosing");
+    for (int piece = 0; piece < PieceCount; ++piece) {
+        const bool left = Table().pieces[piece].zone != IndiaZone::Hangar;
+        EXPECT_EQ(DockGlow(piece) > 0, left || SeatOf(piece) == Seat::Blue) << piece;
+    }
+    ExpectInStep();
 }
 
 TEST_F(IndiaPlayTest, ABotsGunKillIsNoCaptureAndAFriendIsHealed) {
@@ -193,9 +232,10 @@ TEST_F(IndiaPlayTest, AWholeMatchIsPlayedThroughTapsToTheResults) {
         } else if (MayPick()) {
             // A tap on any piece that lights up moves it, even where it stands among others.
             const PieceSet choices = Table().Choices();
-            for (int piece = 0; piece < PieceCount && MayPick() && Table().Choices() == choices; ++piece)
+            const auto unmoved = [&] { return MayPick() && !Table().shotWait && Table().Choices() == choices; };
+            for (int piece = 0; piece < PieceCount && unmoved(); ++piece)
                 if (choices[piece]) game->TapAt(OnScreen(piece));
-            ASSERT_FALSE(MayPick() && Table().Choices() == choices) << "no lit piece took a tap";
+            ASSERT_FALSE(unmoved()) << "no lit piece took a tap";
             ++picks;
         } else {
             game->Tap("掷骰按钮");
