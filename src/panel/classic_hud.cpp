@@ -48,13 +48,27 @@ int ClassicHud::Roller() const {
     return (board ? board->RollingNow() : std::nullopt).value_or(Clamp(standings.turn, 0, SeatCount - 1));
 }
 
+void ClassicHud::PaintStandings(const Standings& room) {
+    standings = room;
+    TellRoller();
+}
+
+void ClassicHud::TellRoller() {
+    if (!standings.running) return;
+    const int turn = Clamp(standings.turn, 0, SeatCount - 1);
+    const int roller = Roller();
+    paintedRoller = roller == turn ? -1 : roller;
+    Guess().ShowRoller(turn);
+    Guess().HoldGuess(roller != turn);
+}
+
 void ClassicHud::PaintChips() {
     std::optional<int> focus;
     if (standings.running) {
         const int turn = Clamp(standings.turn, 0, SeatCount - 1);
-        focus = LudoGuessUI::TargetOf(Roller());
-        Guess().ShowRoller(turn);
-        Guess().HoldGuess(Roller() != turn);
+        const int roller = Roller();
+        if ((roller == turn ? -1 : roller) != paintedRoller) TellRoller();
+        focus = LudoGuessUI::TargetOf(roller);
     }
 
     std::array<ChipContent, SeatCount> contents;

@@ -23,8 +23,9 @@ class ClassicHud final : public MatchHud {
 public:
     explicit ClassicHud(HudSetup hudSetup) : MatchHud(std::move(hudSetup)) {}
 
-    /// For every snapshot.
-    void PaintStandings(const Standings& room) { standings = room; }
+    /// For every snapshot. Tells the guess panel whose turn it is; between snapshots only a change of the throw the
+    /// board is showing does, so that the guess panel's own poll can bring its target back to the server's.
+    void PaintStandings(const Standings& room);
     /// Replaces the latest line about a seat's play, which its chip holds without showing it.
     void AppendFeed(int seat, std::string_view line);
 
@@ -37,8 +38,12 @@ private:
 
     /// The seat whose throw the board is showing, else the one whose turn it is.
     int Roller() const;
+    /// Tells the guess panel the snapshot's turn, and holds its bets while the board shows another seat's throw.
+    void TellRoller();
 
     Standings standings;
+    /// The seat whose throw the board showed when the guess panel was last told, or -1 for the turn's own seat.
+    int paintedRoller = -1;
     Ref<Image> pilot;
     Ref<UiRect> standRoot;
     std::array<SeatChip, SeatCount> chips;

@@ -1,4 +1,6 @@
+#include "guess/guess_fixture.h"
 #include "look/ludo_lang.h"
+#include "panel/classic_hud.h"
 #include "panel/rules_sheet.h"
 #include "panel/seat_chip.h"
 #include "support/engine_test.h"
@@ -67,6 +69,35 @@ TEST_F(Panel, EachBoardsRulesOpenAtTheirFirstChapterAndTurnToOthers) {
     EXPECT_TRUE(india) << "a tap on the page is no tap on the shade";
     robot.TapAt({20, 300});
     EXPECT_FALSE(india);
+}
+
+TEST_F(Panel, TheServersGuessTargetHoldsUntilASnapshotMovesTheTurn) {
+    CannedServer server;
+    ServerAddress::SetBase(server.Origin());
+    robot.beforeFrame = [](double seconds) {
+        WaitForNetwork();
+        return seconds;
+    };
+    server.Answer("GET /api/matches/7/guess", R"({"data":{"balance":1000,"lastRollSeat":1}})");
+    server.Answer("POST /api/matches/7/guess", "{}");
+    Canvas& canvas = Kit::Screen(nullptr, "返回房间", 0);
+    ClassicHud& hud = canvas.Owner().Add<ClassicHud>(HudSetup{.matchId = 7, .mySeat = Seat::Yellow, .stake = 100});
+    const auto pendingFace = [](int seat) { return dynamic_cast<LudoGuessUI&>(*GuessPanel::Live()).PendingFace(seat); };
+
+    // Yellow's turn aims at red, but the server says blue throws first, and says it last.
+    hud.PaintStandings({.running = true, .turn = Seat::Yellow});
+    robot.Wait(1);
+    server.Answer("GET /api/matches/7/guess", "", 503);
+    robot.Tap("确认报点");
+    robot.WaitFor("已记下 10");
+    EXPECT_TRUE(pendingFace(Seat::Blue));
+
+    // Blue's turn aims at yellow.
+    hud.PaintStandings({.running = true, .turn = Seat::Blue});
+    robot.Wait(1);
+    robot.Tap("确认报点");
+    robot.Wait(1);
+    EXPECT_TRUE(pendingFace(Seat::Yellow));
 }
 
 }  // namespace
