@@ -39,4 +39,35 @@ Object& Close(Object& parent, std::function<void(std::string pass)> confirm, Kit
     return canvas.Owner();
 }
 
+Object& ForgetGuest(Object& parent, GuestChoices choices) {
+    using AccountStyle::Rounded;
+    constexpr float Margin = 36;
+    constexpr Color Danger{0.75f, 0.22f, 0.18f};
+
+    Canvas& canvas = Kit::Screen(&parent, "游客账号", AccountStyle::CloseDialogOrder);
+    const auto closing = [dialog = Ref{canvas.Owner()}](Kit::Action& choice) {
+        return [dialog, choice = std::move(choice)] {
+            if (dialog) dialog->Destroy();
+            choice();
+        };
+    };
+    Kit::Shade(canvas, "底", Color::Black.WithAlpha(0.62f));
+    Image& card = Kit::Card(canvas, "卡", Place::Centered(640, 440), Rounded({0.09f, 0.11f, 0.16f}));
+    Kit::Glaze(card, AccountStyle::CornerRadius, Kit::NightGloss);
+    Kit::Text(card, "游客账号", Place::Row(28, 52, Margin), {.size = 32, .bold = true, .align = Align::UpperCenter});
+    Kit::Text(card, "这个游客账号还没有设置登录密码，只有这台设备记得它。忘掉以后就再也登不回来，积分和头像都会丢失。",
+              Place::Row(88, 140, Margin),
+              {.size = 22, .color = Color::White.WithAlpha(0.82f), .align = Align::UpperLeft, .shrinkTo = 12});
+
+    Kit::Key(card, "设置登录密码", Place::Row(244, 72, Margin),
+             {.skin = Skin::Confirm(), .ink = LudoFinish::InkBrown, .shrinkTo = 14}, closing(choices.bind));
+    const KeyWidget forget = Kit::Key(card, "忘掉这个账号", Place::At(Margin, 340, 300, 64),
+                                      {.skin = Rounded(Danger), .size = 24, .shrinkTo = 12}, closing(choices.forget));
+    const KeyWidget keep =
+        Kit::Key(card, "取消", Place::At(Margin + 316, 340, 640 - 2 * Margin - 316, 64),
+                 {.skin = Rounded(Color::White.WithAlpha(0.08f)), .size = 24, .shrinkTo = 12}, closing(choices.keep));
+    for (const KeyWidget& key : {forget, keep}) Kit::Glaze(key, AccountStyle::CornerRadius);
+    return canvas.Owner();
+}
+
 }  // namespace ludo::AccountDialogs

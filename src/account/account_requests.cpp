@@ -39,7 +39,7 @@ TaskOf<std::optional<Profile>> TryLogin(std::string user, std::string pass) {
 TaskOf<std::optional<Profile>> CreateGuest() {
     const std::optional<Profile> guest = Admitted(co_await Api::Post("/api/guest", {}, Api::Anonymous));
     if (!guest || guest->id.empty() || guest->password.empty()) co_return std::nullopt;
-    RememberedLogin::Save(guest->id, guest->password);
+    RememberedLogin::SaveGuest(guest->id, guest->password);
     co_return guest;
 }
 

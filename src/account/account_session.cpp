@@ -63,6 +63,11 @@ void AccountSession::OpenMine() {
     Run(FetchBalance());
 }
 
+void AccountSession::OpenBinding() {
+    if (!card) OpenMine();
+    card->BuildBindBody();
+}
+
 void AccountSession::PickFromAlbum() {
     albumPick.Stop();
     albumPick = Run(PortraitUpload::PickFromAlbum());

@@ -20,6 +20,8 @@ public:
     IdentityChip& Chip() const { return *chip; }
     /// Toggles the profile card.
     void OpenMine();
+    /// Opens the card on the form that binds an e-mail address.
+    void OpenBinding();
 
     /// Lets the player choose a picture of their own, and uploads it as the portrait.
     void PickFromAlbum();

@@ -71,17 +71,35 @@ Task LudoAccountUI::AutoEnter() {
 
 void LudoAccountUI::ShowLogin() {
     const LoginForm::Actions actions{.submit = [this](const LoginEntry& entry) { Submit(entry); },
-                                     .modeChanged = [this] { popup.Reset(); }};
+                                     .modeChanged = [this] { popup.Reset(); },
+                                     .forgetGuest = [this](Kit::Action forget) { AskForgetGuest(std::move(forget)); }};
     login = LoginScreen::Open(Owner(), actions, !std::exchange(introPlayed, true));
 }
 
 void LudoAccountUI::Submit(const LoginEntry& entry) {
     if (sending.Running()) return;
     if (const std::string_view issue = EntryIssue(entry); !issue.empty()) return ShowPopup(issue);
-    sending = Run(Send(entry));
+    // Whatever else the form signs in as is remembered in the guest's place.
+    const RememberedLogin remembered = RememberedLogin::Load();
+    if (remembered.guest && (entry.registering || entry.user != remembered.user)) {
+        return AskForgetGuest([this, entry] {
+            if (!sending.Running()) sending = Run(Send(entry, false));
+        });
+    }
+    sending = Run(Send(entry, false));
 }
 
-Task LudoAccountUI::Send(LoginEntry entry) {
+void LudoAccountUI::AskForgetGuest(std::function<void()> forget) {
+    guestWarning = AccountDialogs::ForgetGuest(
+        Owner(), {.bind = [this] { BindGuest(); }, .forget = std::move(forget), .keep = [] {}});
+}
+
+void LudoAccountUI::BindGuest() {
+    const RememberedLogin guest = RememberedLogin::Load();
+    if (!sending.Running()) sending = Run(Send({.user = guest.user, .pass = guest.pass}, true));
+}
+
+Task LudoAccountUI::Send(LoginEntry entry, bool thenBind) {
     const LoginOutcome outcome = co_await AccountRequests::Send(entry);
     if (!outcome.profile) {
         if (outcome.registered) login->Form().AskToLogIn();
@@ -94,6 +112,7 @@ Task LudoAccountUI::Send(LoginEntry entry) {
         RememberedLogin::Clear();
     }
     EnterLobby(*outcome.profile);
+    if (thenBind) session->OpenBinding();
 }
 
 void LudoAccountUI::EnterLobby(const Profile& profile) {
@@ -103,6 +122,7 @@ void LudoAccountUI::EnterLobby(const Profile& profile) {
     SignIn::signedIn = true;
 
     popup.Reset();
+    guestWarning.Reset();
     if (login) Dismiss(std::exchange(login, nullptr)->Owner());
     session = Owner().AddChild("已登录").Add<AccountSession>(links.takeCatalogPush);
     links.openLobby();
@@ -114,6 +134,7 @@ void LudoAccountUI::SignOut() {
 
     Dismiss(std::exchange(session, nullptr)->Owner());
     closeSheet.Reset();
+    guestWarning.Reset();
     popup.Reset();
     SignIn::Clear();
     links.closeLobby();

@@ -56,7 +56,12 @@ private:
     Task AutoEnter();
     void ShowLogin();
     void Submit(const LoginEntry& entry);
-    Task Send(LoginEntry entry);
+    /// `thenBind` opens the form that gives the account an e-mail login once it is entered.
+    Task Send(LoginEntry entry, bool thenBind);
+    /// Before the remembered guest, whose password only this device knows, is forgotten.
+    void AskForgetGuest(std::function<void()> forget);
+    /// Enters as the remembered guest to give it an e-mail login.
+    void BindGuest();
     void EnterLobby(const Profile& profile);
     void SignOut();
     void AskClose();
@@ -69,6 +74,7 @@ private:
     Ref<LoginScreen> login;
     Ref<AccountSession> session;
     OwnedObject closeSheet;
+    OwnedObject guestWarning;
     OwnedObject popup;
     TaskHandle sending;
     bool introPlayed = false;

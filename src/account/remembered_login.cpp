@@ -10,6 +10,7 @@ RememberedLogin RememberedLogin::Load() {
     if (Settings::GetInt(PrefRemember, 1) != 1) return {.on = false};
 
     RememberedLogin login{.user = Settings::GetString(PrefUser), .pass = Settings::GetString(PrefPass)};
+    login.guest = !login.user.empty() && Settings::GetString(PrefGuest) == login.user;
     if (KeyStore::IsSealed(login.pass)) {
         const std::optional<std::string> unsealed = KeyStore::Unseal(login.pass);
         login.unreadable = !unsealed;
@@ -26,6 +27,14 @@ void RememberedLogin::Save(std::string_view user, std::string_view pass) {
         Settings::SetInt(PrefRemember, 1);
         Settings::SetString(PrefUser, user);
         Settings::SetString(PrefPass, sealed.value_or(""));
+        if (Settings::GetString(PrefGuest) != user) Settings::Delete(PrefGuest);
+    });
+}
+
+void RememberedLogin::SaveGuest(std::string_view id, std::string_view pass) {
+    Settings::Together([&] {
+        Save(id, pass);
+        Settings::SetString(PrefGuest, id);
     });
 }
 
@@ -34,6 +43,7 @@ void RememberedLogin::Clear() {
         Settings::SetInt(PrefRemember, 0);
         Settings::Delete(PrefUser);
         Settings::Delete(PrefPass);
+        Settings::Delete(PrefGuest);
     });
 }
 

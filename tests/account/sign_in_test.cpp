@@ -47,6 +47,11 @@ protected:
 
     void OpenToForm() {
         LudoAccountUI::Open({});
+        AwaitForm();
+    }
+
+    /// Past its intro.
+    void AwaitForm() {
         ASSERT_TRUE(StepUntil([] { return Scene::Find("登录画布") != nullptr; }));
         robot.Frames();
         if (Scene::Find("跳过开场")) robot.Tap("跳过开场");
@@ -69,6 +74,7 @@ protected:
         return StepUntil([&] { return Robot::Shows(text); });
     }
     static std::string Typed(std::string_view field) { return Scene::Find(field)->Get<TextField>()->Text(); }
+    static bool Ticked() { return Scene::Find("记住")->FindDeep("选中")->ActiveSelf(); }
 
     /// The status of a reply that does not come before the test is over.
     static constexpr int Stalled = 0;
@@ -209,6 +215,80 @@ TEST_F(SignInTest, OnlyStatus200Deletes) {
     EXPECT_TRUE(Awaits("注销失败"));
     EXPECT_TRUE(SignIn::signedIn);
     EXPECT_EQ(RememberedLogin::Load().pass, "made");
+}
+
+TEST_F(SignInTest, SwitchingForgetsAGuestOnlyOnceThePlayerAgrees) {
+    OpenToLobby();
+    robot.Tap("头像");
+    robot.Tap("切换账号");
+    ASSERT_TRUE(Robot::Shows("忘掉这个账号"));
+    Snapshot(robot, "account-forget-guest");
+    robot.Tap("取消");
+    EXPECT_TRUE(SignIn::signedIn);
+    EXPECT_TRUE(RememberedLogin::Load().guest);
+
+    robot.Tap("切换账号");
+    robot.Tap("忘掉这个账号");
+    EXPECT_FALSE(SignIn::signedIn);
+    AwaitForm();
+    EXPECT_EQ(Typed("邮箱或账号"), "");
+    EXPECT_FALSE(Settings::Has("ludo.pass"));
+}
+
+TEST_F(SignInTest, AGuestThatBindsFirstSwitchesWithoutAWarning) {
+    OpenToLobby();
+    Answer("/api/me/bind", 200, "");
+    robot.Tap("头像");
+    robot.Tap("切换账号");
+    robot.Tap("设置登录密码");
+    Fill("邮箱", "Red@Example.org");
+    Fill("密码，至少6位", "secret");
+    Fill("再输一次密码", "secret");
+    robot.Tap("保存");
+    ASSERT_TRUE(Awaits("切换账号"));
+    EXPECT_EQ(RememberedLogin::Load().user, "red@example.org");
+
+    robot.Tap("切换账号");
+    EXPECT_FALSE(SignIn::signedIn);
+    EXPECT_FALSE(Robot::Shows("忘掉这个账号"));
+}
+
+TEST_F(SignInTest, UntickingTheBoxForgetsAGuestOnlyOnceThePlayerAgrees) {
+    RememberedLogin::SaveGuest("Pilot0000001", "made");
+    OpenToForm();
+    robot.Tap("记住账号和密码");
+    ASSERT_TRUE(Robot::Shows("忘掉这个账号"));
+    robot.Tap("取消");
+    EXPECT_TRUE(Ticked());
+    EXPECT_EQ(RememberedLogin::Load().user, "Pilot0000001");
+
+    robot.Tap("记住账号和密码");
+    robot.Tap("忘掉这个账号");
+    EXPECT_FALSE(Ticked());
+    EXPECT_FALSE(Settings::Has("ludo.user"));
+    EXPECT_EQ(Typed("邮箱或账号"), "Pilot0000001");
+}
+
+TEST_F(SignInTest, LoggingInAsAnotherOverARememberedGuestAsksFirst) {
+    RememberedLogin::SaveGuest("Pilot0000001", "made");
+    OpenToForm();
+    Fill("邮箱或账号", "bob");
+    robot.Tap("进入大厅");
+    ASSERT_TRUE(Robot::Shows("忘掉这个账号"));
+    EXPECT_EQ(Requests("/api/login").size(), 1u);
+    robot.Tap("忘掉这个账号");
+    ASSERT_TRUE(Awaits("账号或密码错误"));
+    EXPECT_THAT(Requests("/api/login").at(1), HasSubstr("username=bob"));
+    robot.Tap("知道了");
+    EXPECT_TRUE(RememberedLogin::Load().guest);
+
+    Answer("/api/login", 200, R"({"id":"Pilot0000001","token":"T1"})");
+    robot.Tap("进入大厅");
+    robot.Tap("设置登录密码");
+    ASSERT_TRUE(Awaits("保存"));
+    EXPECT_THAT(Requests("/api/login").at(2), HasSubstr("username=Pilot0000001&password=made"));
+    EXPECT_EQ(SignIn::userId, "Pilot0000001");
+    EXPECT_TRUE(RememberedLogin::Load().guest);
 }
 
 TEST_F(SignInTest, WithoutItsArtTheFormStandsOnAFrostedCapture) {

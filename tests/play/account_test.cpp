@@ -24,9 +24,11 @@ protected:
         if (Scene::Find("跳过开场")) game->Tap("跳过开场");
     }
 
+    /// Away from a guest, which is forgotten.
     void SwitchAccount() {
         game->Tap("我的");
         game->Tap("切换账号");
+        game->Tap("忘掉这个账号");
         SkipIntro();
     }
 
@@ -105,6 +107,7 @@ TEST_F(AccountPlay, AChineseNameRegistersAndNeedsItsPassword) {
     LaunchToHome();
     game->Tap("我的");
     game->Tap("切换账号");
+    game->Tap("忘掉这个账号");
     game->Wait(4.7);
     game->Tap("没有账号？注册");
     Fill("邮箱或账号", " 小红 ");
@@ -191,6 +194,7 @@ TEST_F(AccountPlay, FeedbackHasAQuotaAndStaysWithItsAccount) {
 
     game->Tap("返回");
     game->Tap("切换账号");
+    game->Tap("忘掉这个账号");
     SkipIntro();
     const ScriptedPlayer& other = AddRival();
     LogIn(other.name, other.password);
@@ -270,6 +274,28 @@ TEST_F(AccountPlay, ABoundMailLogsInFromAnotherProfile) {
     game->WaitFor("3D飞行棋");
     EXPECT_EQ(SignIn::userId, id);
     EXPECT_EQ(SignIn::balance, points);
+}
+
+TEST_F(AccountPlay, AGuestWhoSwitchesIsWarnedAndCanBindFirst) {
+    LaunchToHome();
+    const std::string id = SignIn::userId;
+    // Now it signs in with the login it remembers, as on every start after the first.
+    LaunchToHome();
+    game->Tap("我的");
+    game->Tap("切换账号");
+    Snap("account-forget-guest");
+    game->Tap("设置登录密码");
+    Fill("邮箱", "red@example.org");
+    Fill("密码，至少6位", "secret");
+    Fill("再输一次密码", "secret");
+    game->Tap("保存");
+    game->WaitFor("登录 red@example.org");
+
+    game->Tap("切换账号");
+    SkipIntro();
+    LogIn("red@example.org", "secret");
+    game->WaitFor("3D飞行棋");
+    EXPECT_EQ(SignIn::userId, id);
 }
 
 TEST_F(AccountPlay, DeletesFromTheHomePage) {

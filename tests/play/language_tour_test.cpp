@@ -85,6 +85,8 @@ void LanguageTour::TourAccount() {
     game->Tap("返回");
     Visit("设置登录密码", "binding");
     game->Tap("返回");
+    Visit("切换账号", "forget-guest");
+    game->Tap("取消");
     Visit("注销账号", "delete-account");
     game->Tap("取消");
 }

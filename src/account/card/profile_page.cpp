@@ -1,5 +1,6 @@
 #include "account/card/profile_page.h"
 
+#include "account/account_dialogs.h"
 #include "account/account_session.h"
 #include "account/account_style.h"
 #include "account/card/face_picker.h"
@@ -20,7 +21,7 @@ constexpr float ActionX = 384;
 constexpr float ActionWidth = ProfileCard::Width - 422;
 constexpr int SmallestType = 14;
 
-void SwitchAccount() {
+void ForgetAndSignOut() {
     RememberedLogin::Clear();
     LudoAccountUI::SignOutNow();
 }
@@ -74,7 +75,7 @@ void ProfilePage::BuildActions() {
         Kit::Text(feedback, "", Place::At(83, 54, ActionWidth - 132, 34),
                   {.size = 19, .color = {0.72f, 0.82f, 1}, .align = Align::MiddleLeft, .shrinkTo = SmallestType});
     ActionRow("设置登录密码", 244, false, LoginMarks::Lock, [this] { card.BuildBindBody(); });
-    ActionRow("切换账号", 340, false, LoginMarks::User, SwitchAccount);
+    ActionRow("切换账号", 340, false, LoginMarks::User, [this] { SwitchAccount(); });
 
     Kit::Key(*this, "退出", Place::At(ActionX, 448, ActionWidth, 76),
              {.skin = Riziviraz::Capsule(), .size = 26, .ink = LudoFinish::InkWarm}, LudoAccountUI::SignOutNow);
@@ -83,6 +84,12 @@ void ProfilePage::BuildActions() {
                  card.Close();
                  LudoAccountUI::AskCloseFromMatch();
              });
+}
+
+void ProfilePage::SwitchAccount() {
+    if (!RememberedLogin::Load().guest) return ForgetAndSignOut();
+    guestWarning = AccountDialogs::ForgetGuest(
+        card.Session().Owner(), {.bind = [this] { card.BuildBindBody(); }, .forget = ForgetAndSignOut, .keep = [] {}});
 }
 
 Image& ProfilePage::ActionRow(std::string_view caption, float top, bool withNote, LoginMarks::Mark icon,

@@ -28,11 +28,14 @@ private:
     void BuildActions();
     Image& ActionRow(std::string_view caption, float top, bool withNote, LoginMarks::Mark icon, Kit::Action action);
     void WriteLines();
+    /// Forgets the remembered login and signs out; a guest that only this device knows is warned of first.
+    void SwitchAccount();
 
     ProfileCard& card;
     Ref<LudoText> mailLine;
     Ref<LudoText> minePoints;
     Ref<LudoText> mineRemaining;
+    OwnedObject guestWarning;
     Shown shown;
 };
 

@@ -141,7 +141,16 @@ void LoginForm::SetMode(bool registering) {
 }
 
 void LoginForm::ToggleRemember() {
-    rememberOn = !rememberOn;
+    if (rememberOn && RememberedLogin::Load().guest) {
+        return actions.forgetGuest([form = Ref{*this}] {
+            if (form) form->SetRemembers(false);
+        });
+    }
+    SetRemembers(!rememberOn);
+}
+
+void LoginForm::SetRemembers(bool on) {
+    rememberOn = on;
     PaintRemember();
     if (!rememberOn) RememberedLogin::Clear();
 }

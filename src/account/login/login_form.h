@@ -16,6 +16,8 @@ public:
     struct Actions {
         std::function<void(const LoginEntry&)> submit;
         Kit::Action modeChanged;
+        /// The box is being unticked while it remembers a guest that only this device knows: `forget` unticks it.
+        std::function<void(Kit::Action forget)> forgetGuest;
     };
 
     LoginForm(Look formLook, Actions formActions) : look(formLook), actions(std::move(formActions)) {}
@@ -45,6 +47,7 @@ private:
     void Submit() const;
     void SetMode(bool registering);
     void ToggleRemember();
+    void SetRemembers(bool on);
     void PaintRemember();
     void PlaceRows();
 
