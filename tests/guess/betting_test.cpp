@@ -190,7 +190,7 @@ TEST_F(BettingTest, ADrawAnsweredAfterANewerWinLeavesThatWinsCardAlone) {
         EXPECT_TRUE(Robot::Shows(round.nextLead)) << round.choice;
         EXPECT_TRUE(Robot::Shows("还剩 14 秒")) << round.choice;
     }
-    Snapshot(robot, "guess-draw-overtaken");
+    Snapshot(robot, "guess-card-kept");
     robot.Tap("拿 1:4");
     EXPECT_FALSE(Robot::Shows("还剩"));
 }
