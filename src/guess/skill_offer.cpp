@@ -47,9 +47,11 @@ void SkillOffer::OfferSum() {
 }
 
 void SkillOffer::BeginOffer(std::string_view lead, Choice gold, Choice blue) {
+    ++cardsMade;
     offerLead = lead;
     offerError.clear();
     offerUntil = Clock::RealNow() + OfferSeconds;
+    drawsUnderWay = 0;
 
     Image& card = Kit::Card(*panel, "换技能", {}, Skin::Rounded(CornerRadius, {0.07f, 0.09f, 0.14f, 0.96f}));
     Kit::Glaze(card, CornerRadius, Kit::NightGloss);
@@ -103,34 +105,43 @@ void SkillOffer::Update() {
 }
 
 Task SkillOffer::DrawSkill() {
+    const int askedOn = cardsMade;
     const Reply reply = co_await Ask({{"take", "skill"}});
     if (!reply.ok) {
-        offerError = FriendlyErr(reply);
-        co_return notice->Show(offerError);
+        const std::string refusal = FriendlyErr(reply);
+        if (askedOn == cardsMade) offerError = refusal;
+        co_return notice->Show(refusal);
     }
     const SkillBody drawn = Drawn(reply);
-    Accept(drawn, drawn.skill.empty() ? "摸到一张技能" : "摸到了" + drawn.skill);
+    Accept(drawn, drawn.skill.empty() ? "摸到一张技能" : "摸到了" + drawn.skill, askedOn);
 }
 
 Task SkillOffer::DrawSum(bool keep) {
+    const int askedOn = cardsMade;
     const Reply reply = co_await Ask({{"take", "sum"}, {"keep", keep ? "1" : "0"}});
     if (!reply.ok) co_return notice->Show(FriendlyErr(reply));
     const SkillBody drawn = Drawn(reply);
-    Accept(drawn, (keep ? "拿了积分，摸到了" : "不拿积分，摸到了") + (drawn.skill.empty() ? "技能" : drawn.skill));
+    Accept(drawn, (keep ? "拿了积分，摸到了" : "不拿积分，摸到了") + (drawn.skill.empty() ? "技能" : drawn.skill),
+           askedOn);
 }
 
 TaskOf<Reply> SkillOffer::Ask(Form form) {
     ++drawsUnderWay;
-    const ScopeExit answered{[this] { --drawsUnderWay; }};
+    // A card made meanwhile has started its own count.
+    const ScopeExit answered{[this, askedOn = cardsMade] {
+        if (askedOn == cardsMade) --drawsUnderWay;
+    }};
     co_return co_await Api::Post(table.Path("/skill"), std::move(form));
 }
 
-void SkillOffer::Accept(const SkillBody& drawn, std::string_view note) {
+void SkillOffer::Accept(const SkillBody& drawn, std::string_view note, int askedOn) {
     notice->Show(note);
-    skillOffer.Reset();
     backpack->KeepDrawnPack(drawn);
-    backpack->OpenPack();
     SignIn::PullBalance();
+    // The drawn cards are kept all the same, but the backpack would cover the newer card and let it lapse unseen.
+    if (askedOn != cardsMade && skillOffer) return;
+    skillOffer.Reset();
+    backpack->OpenPack();
 }
 
 }  // namespace ludo

@@ -11,7 +11,7 @@
 namespace ludo {
 
 /// The card that offers skills for a win. It stands for 15 s, also while its panel is folded away; doing nothing keeps
-/// the points.
+/// the points. A draw that is answered after a newer win's card took its card's place only keeps the cards it brought.
 class SkillOffer final : public Component {
 public:
     /// `match` must outlive it. The card covers the middle of `host`.
@@ -38,7 +38,8 @@ private:
     Task DrawSkill();
     Task DrawSum(bool keep);
     TaskOf<Reply> Ask(Form form);
-    void Accept(const SkillBody& drawn, std::string_view note);
+    /// `askedOn` numbers the card that the draw was asked on: a newer card keeps its place and its countdown.
+    void Accept(const SkillBody& drawn, std::string_view note, int askedOn);
 
     const GuessTable& table;
     Ref<UiRect> panel;
@@ -52,6 +53,9 @@ private:
     std::string_view offerLead;
     std::string offerError;
     double offerUntil = 0;
+    /// Counts the cards made, so that a draw's reply knows whether the card it was asked on still stands.
+    int cardsMade = 0;
+    /// Draws asked on the standing card that have no reply yet; they hold its countdown.
     int drawsUnderWay = 0;
 };
 

@@ -44,7 +44,9 @@ struct LudoMatch::Parts {
     /// What the press in progress began on.
     enum class Pressed { Board, ReadyButton, IdleButton };
 
-    bool RollReady() const { return NetPlay ? controls.MyRollReady() : state.phase == Phase::Roll; }
+    /// Only in a match that the lobby shows: the first scene's board waits under the login and home pages, where a
+    /// your-turn chime would call a turn that nobody has.
+    bool RollReady() const { return controls.MyRollReady(); }
     void BeginPress(Vec2 point);
     void Tap(Vec2 point);
     MarkedPieces Marked() const;

@@ -156,6 +156,45 @@ TEST_F(BettingTest, AnOfferOutlastsASlowDrawAndShowsItsRefusal) {
     robot.WaitFor("留下积分", 0.1);
 }
 
+TEST_F(BettingTest, ADrawAnsweredAfterANewerWinLeavesThatWinsCardAlone) {
+    constexpr std::string_view FaceLead = "猜中了。拿 1:4";
+    constexpr std::string_view SumLead = "猜中总和";
+    const struct {
+        const char* choice;
+        std::string answer;
+        int status;
+        std::string_view next, nextLead, told;
+    } rounds[]{
+        {"摸一张技能", "没有可摸的", 400, GuessKind::Sum, SumLead, "没有可摸的"},
+        {"拿积分，再摸一张", R"({"data":{"skill":"护航","id":3}})", 200, GuessKind::Face, FaceLead,
+         "拿了积分，摸到了护航"},
+    };
+    Win(1, GuessKind::Face);
+    int bet = 1;
+    for (const auto& round : rounds) {
+        server.Hold(Draw, true);
+        const std::size_t drawsBefore = server.Asked(Draw).size();
+        robot.Tap(round.choice);
+        ASSERT_TRUE(StepUntil([&] { return server.Asked(Draw).size() > drawsBefore; }));
+        server.Answer(Poll, fmt::format(R"({{"recent":[{{"id":{},"kind":"{}","pick":11,"status":"已中"}}]}})", ++bet,
+                                        round.next));
+        guess->Kick();
+        ASSERT_TRUE(StepUntil([&] { return Robot::Shows(round.nextLead); })) << round.next;
+        robot.Wait(1.5);
+        EXPECT_TRUE(Robot::Shows("还剩 14 秒")) << "the new card counts down while the old draw is out";
+
+        server.Answer(Draw, round.answer, round.status);
+        server.Hold(Draw, false);
+        ASSERT_TRUE(StepUntil([&] { return Robot::Shows(round.told); }));
+        robot.Frames();
+        EXPECT_TRUE(Robot::Shows(round.nextLead)) << round.choice;
+        EXPECT_TRUE(Robot::Shows("还剩 14 秒")) << round.choice;
+    }
+    Snapshot(robot, "guess-card-kept");
+    robot.Tap("拿 1:4");
+    EXPECT_FALSE(Robot::Shows("还剩"));
+}
+
 TEST_F(BettingTest, TheHistoryShowsOnlyItsLatestAnswer) {
     server.Answer("GET /api/me/guess", R"({"rows":[{"slip":"A0002","atText":"2024-05-01 12:30:00","stake":10,
         "betText":"猜黄单","drawText":"掷出 3","status":"已中","payout":20,"net":10},{"slip":"A0001","net":-5}]})");

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "engine/net/network.h"
 #include "guess/ludo_guess_ui.h"
@@ -18,7 +19,12 @@ namespace ludo {
 /// A server that says what the test tells it to. A route is a method and a path: "GET /api/me/guess".
 class CannedServer {
 public:
-    ~CannedServer() { Stall(false); }
+    ~CannedServer() {
+        const std::scoped_lock lock{gate};
+        stalled = false;
+        held.clear();
+        resumed.notify_all();
+    }
 
     void Answer(const std::string& route, std::string body, int status = 200) {
         const std::scoped_lock lock{gate};
@@ -35,7 +41,17 @@ public:
         stalled = on;
         resumed.notify_all();
     }
-    bool Stalled() const { return stalled; }
+    /// While a route is held, its requests wait, and then take the answer that stands when it is let go.
+    void Hold(const std::string& route, bool on) {
+        const std::scoped_lock lock{gate};
+        if (on) {
+            held.insert(route);
+        } else {
+            held.erase(route);
+        }
+        resumed.notify_all();
+    }
+    bool Stalled() const { return stalled || !held.empty(); }
     std::string Origin() const { return server.Origin(); }
 
 private:
@@ -50,14 +66,17 @@ private:
         const std::string route = request.substr(0, request.find(" HTTP/"));
         std::unique_lock lock{gate};
         asked[route].push_back(request.substr(request.find("\r\n\r\n") + 4));
-        const Canned answer = answers[route];
-        resumed.wait(lock, [&] { return !stalled; });
+        const bool wasHeld = held.contains(route);
+        Canned answer = answers[route];
+        resumed.wait(lock, [&] { return !stalled && !held.contains(route); });
+        if (wasHeld) answer = answers[route];
         peer.Respond(answer.status, answer.body);
     }
 
     std::mutex gate;
     std::condition_variable resumed;
     bool stalled = false;
+    std::set<std::string> held;
     std::map<std::string, Canned> answers;
     std::map<std::string, std::vector<std::string>> asked;
     ScriptedServer server{[this](Peer& peer) { Serve(peer); }};

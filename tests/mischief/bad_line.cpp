@@ -32,6 +32,7 @@ struct BadLine::End {
         double due = 0;
         int number = 0;
         bool thenCut = false;
+        bool held = false;
     };
 
     explicit End(int descriptor) : socket(descriptor) {
@@ -123,6 +124,8 @@ void BadLine::Receive(End& from, End& to, const Faults& faults) {
         ++tally.delayed;
         piece.due = Clock::Now() + random.Range(0, faults.longestDelay);
     }
+    const std::string_view firstLine = std::string_view{piece.bytes}.substr(0, piece.bytes.find("\r\n"));
+    piece.held = !holdRequests.empty() && firstLine.find(holdRequests) != std::string_view::npos;
     from.silent = piece.thenCut;
     from.channel |= piece.bytes.starts_with("GET /ws/");
 }
@@ -130,6 +133,7 @@ void BadLine::Receive(End& from, End& to, const Faults& faults) {
 void BadLine::Deliver(End& to) {
     for (; !to.cut && !to.coming.empty() && to.coming.front().due <= Clock::Now(); to.coming.pop_front()) {
         const End::Piece& piece = to.coming.front();
+        if (piece.held && !holdRequests.empty()) return;
         if (piece.number < latestDelivered) ++tally.overtaken;
         latestDelivered = std::max(latestDelivered, piece.number);
         to.cut = send(to.socket, piece.bytes.data(), piece.bytes.size(), MSG_NOSIGNAL) < 0 || piece.thenCut;

@@ -36,6 +36,8 @@ public:
     void CutChannels();
 
     Faults toServer, toClient;
+    /// While it is set, every request whose first line contains it waits at the line until it is cleared.
+    std::string holdRequests;
     Tally tally;
 
 private:

@@ -1,6 +1,8 @@
 #include "engine/canvas/label.h"
 #include "guess/ludo_guess_ui.h"
+#include "mischief/bad_line.h"
 #include "play/table_play.h"
+#include "session/server_address.h"
 #include "session/sign_in.h"
 
 namespace ludo {
@@ -121,6 +123,49 @@ TEST_F(GuessPlayTest, AWonSumDrawsSeveralCardsOrLapses) {
     WinSumOfTen();
     game->WaitFor("留下积分", 15.1);
     EXPECT_FALSE(Robot::Shows("猜中总和"));
+}
+
+TEST_F(GuessPlayTest, AWinDuringADrawKeepsItsOwnCard) {
+    SitDown();
+    Begin();
+    // Ten on the other three seats, and then, while blue is to throw, a 3 on yellow.
+    game->Tap("报点数");
+    game->Tap("报单双");
+    Confirm();
+    Throw(2);
+    game->Wait(3);
+    game->Tap("报总和");
+    game->Tap("点3");
+    Confirm();
+    RivalThrows(Seat::Blue, 5);
+    RivalThrows(Seat::Green, 4);
+    RivalThrows(Seat::Red, 1);
+    game->WaitFor("猜中总和", 2);
+
+    // From here on the draw waits at a line of its own until the face guess on yellow's next throw has won.
+    BadLine line{Server().Port(), 1};
+    ServerAddress::SetBase(line.Origin());
+    game->beforeFrame = [&, step = game->beforeFrame](double seconds) {
+        line.Pump();
+        if (line.holdRequests.empty()) return step(seconds);
+        Server().Advance(std::chrono::nanoseconds{std::llround(seconds * 1e9)});
+        return seconds;
+    };
+    line.holdRequests = "/skill";
+    game->Tap("拿积分，再摸一张");
+    Throw(3);
+    game->WaitFor("猜中了。拿 1:4", 2);
+    game->Wait(1.5);
+    EXPECT_TRUE(Robot::Shows("还剩 14 秒"));
+
+    Server().QueueCards({"护航"});
+    line.holdRequests.clear();
+    game->WaitFor("拿了积分，摸到了护航", 2);
+    EXPECT_TRUE(Robot::Shows("猜中了。拿 1:4"));
+    Snap("guess-draw-overtaken");
+    game->Tap("摸一张技能");
+    game->WaitFor("共 2 张", 2);
+    EXPECT_TRUE(Robot::Shows("护航"));
 }
 
 TEST_F(GuessPlayTest, ATypedStakeIsSentOnlyWithinItsBoundsAndOnlyOnce) {

@@ -1,6 +1,8 @@
 #include <thread>
 
+#include "match/ludo_match.h"
 #include "play/room_play.h"
+#include "session/sign_in.h"
 #include "sound_probe/sound_probe.h"
 
 namespace ludo {
@@ -55,6 +57,28 @@ TEST_F(GameSound, AThrowRattlesAndLandsAndEachCellHops) {
 
     Pick(0);
     EXPECT_EQ(Onsets(Listen(4), 420, 0.02f).size(), 5u);
+}
+
+TEST_F(GameSound, TheTurnChimeWaitsForTheViewersTurnInAMatch) {
+    constexpr float ChimeNote = 740;
+    // Started by hand, to hear its very first frames.
+    SignIn::Clear();
+    game.emplace(options);
+    Server().Seed(1);
+    EXPECT_THAT(Onsets(Listen(3), ChimeNote, 0.05f), testing::IsEmpty()) << "no turn is the player's on the home page";
+    ASSERT_TRUE(SignIn::signedIn);
+
+    StartPractice();
+    SilenceMusic();
+    Throw(5);
+    game->GetEngine().Sound().StartCapture();
+    const double from = Clock::Now();
+    ASSERT_TRUE(game->WaitUntil(90, [] { return LudoMatch::FirstActive()->MyRollReady(); }));
+    const double ready = Clock::Now() - from;
+    game->Wait(0.5);
+    const std::vector<double> chimes = Onsets(Signal{game->GetEngine().Sound().StopCapture()}, ChimeNote, 0.05f);
+    ASSERT_THAT(chimes, testing::SizeIs(1)) << "only when the three bots have played";
+    EXPECT_NEAR(chimes[0], ready, 0.05);
 }
 
 TEST_F(GameSound, TheServersFilesReplaceACueAndTheTuneUntilTheyAreRemoved) {
