@@ -37,6 +37,22 @@ TEST(ServerAddress, GivesEachChannelItsScheme) {
     }
 }
 
+TEST(ServerAddress, TakesOnlyWebAddressesWithTheirPort) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://127.0.0.1:8093", ""}, {"https://example.org/", ""},     {"http://[::1]:8093/game", ""},
+        {"http://127.0.0.1:", "port"}, {"http://127.0.0.1:/", "port"},   {"https://[::1]:", "port"},
+        {"127.0.0.1:8093", "http://"}, {"ftp://example.org", "http://"}, {"http://", "http://"},
+    };
+    for (const auto& [address, issue] : cases) {
+        const std::string found = ServerAddress::Issue(address);
+        if (*issue == 0) {
+            EXPECT_EQ(found, "") << address;
+        } else {
+            EXPECT_THAT(found, HasSubstr(issue)) << address;
+        }
+    }
+}
+
 TEST(DeviceQuery, CutsTheSystemNameBeforeEscapingIt) {
     EXPECT_EQ(DeviceQuery("", "", "", ""), "model=&os=&dev=&app=");
     const std::string os(79, 'x');
