@@ -62,11 +62,19 @@ void LudoAccountUI::Update() {
 }
 
 Task LudoAccountUI::AutoEnter() {
-    if (const std::optional<Profile> profile = co_await AccountRequests::AutoEnter()) {
-        EnterLobby(*profile);
-    } else {
-        ShowLogin();
+    const LoginOutcome outcome = co_await AccountRequests::AutoEnter();
+    if (outcome.profile) {
+        EnterLobby(*outcome.profile);
+        co_return;
     }
+    ShowLogin();
+    co_await Notify(outcome.notice);
+}
+
+Task LudoAccountUI::Notify(std::string text) {
+    if (text.empty()) co_return;
+    while (login && login->PlayingIntro()) co_await NextFrame();
+    if (login) ShowPopup(text);
 }
 
 void LudoAccountUI::ShowLogin() {

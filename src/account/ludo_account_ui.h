@@ -54,6 +54,8 @@ private:
     void Update() override;
 
     Task AutoEnter();
+    /// Shows `text`, unless it is empty, once the login screen's intro is over.
+    Task Notify(std::string text);
     void ShowLogin();
     void Submit(const LoginEntry& entry);
     Task Send(LoginEntry entry);

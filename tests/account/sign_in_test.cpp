@@ -200,6 +200,17 @@ TEST_F(SignInTest, RepliesToTheOldAccountAreDropped) {
     EXPECT_EQ(SignIn::balance, SignIn::UnknownBalance);
 }
 
+TEST_F(SignInTest, AServerOutOfReachIsToldOnTheFormOnceAndItsAddressLogged) {
+    ServerAddress::SetBase("http://127.0.0.1:1");
+    OpenToForm();
+    ASSERT_TRUE(Awaits("网络没接上"));
+    EXPECT_TRUE(log.Warned("http://127.0.0.1:1"));
+    robot.Tap("知道了");
+    robot.Frames(5);
+    EXPECT_FALSE(Robot::Shows("网络没接上"));
+    EXPECT_TRUE(Robot::Shows("进入大厅"));
+}
+
 TEST_F(SignInTest, OnlyStatus200Deletes) {
     OpenToLobby();
     Answer("/api/me/delete", 202, "");

@@ -83,7 +83,11 @@ TEST_F(AccountPlay, WithTheServerDownTheIntroLeadsToAFormThatKeepsWhatIsTyped) {
     Launch();
     ASSERT_TRUE(game->WaitUntil(10, [] { return Scene::Find("跳过开场") != nullptr; }));
     EXPECT_FALSE(game->Shows("进入大厅"));
+    EXPECT_FALSE(game->Shows("网络没接上"));
     game->TapAt({300, 300});
+    game->WaitFor("网络没接上");
+    EXPECT_TRUE(log.Warned("http://127.0.0.1:1"));
+    game->Tap("知道了");
     Fill("邮箱或账号", "红");
 
     game->Resize(1024, 768);
