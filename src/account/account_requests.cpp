@@ -92,6 +92,12 @@ TaskOf<LoginOutcome> AccountRequests::AutoEnter() {
     co_return co_await TryLogin(login.user, login.pass);
 }
 
+TaskOf<LoginOutcome> AccountRequests::SignInAgain() {
+    const RememberedLogin login = RememberedLogin::Load();
+    if (!login.on || login.user.empty() || login.pass.empty()) co_return LoginOutcome{};
+    co_return co_await TryLogin(login.user, login.pass);
+}
+
 TaskOf<LoginOutcome> AccountRequests::Send(LoginEntry entry) {
     Form form{{"username", entry.user}, {"password", entry.pass}};
     if (entry.registering) {

@@ -7,6 +7,7 @@
 #include "account/portrait.h"
 #include "account/remembered_login.h"
 #include "audio/ludo_sfx.h"
+#include "engine/core/log.h"
 #include "session/api.h"
 #include "session/current_room.h"
 
@@ -59,6 +60,7 @@ void LudoAccountUI::AskCloseFromMatch() {
 void LudoAccountUI::Update() {
     LudoSfx::PumpMusic(*this);
     LudoSfx::PumpSfx(*this);
+    if (std::exchange(tokenRefused, false) && session) Run(SignInAgain());
 }
 
 Task LudoAccountUI::AutoEnter() {
@@ -69,6 +71,23 @@ Task LudoAccountUI::AutoEnter() {
     }
     ShowLogin();
     co_await Notify(outcome.notice);
+}
+
+Task LudoAccountUI::SignInAgain() {
+    // Should the server refuse the new token as well, asking it again and again would get no further.
+    constexpr double LeastSpacing = 30;
+    Log::Warn("[LudoNet] The server no longer accepts this player's token; signing in again");
+    CloseSession();
+
+    const bool again = Clock::RealNow() - lastSignInAgain >= LeastSpacing;
+    const LoginOutcome outcome = again ? co_await AccountRequests::SignInAgain() : LoginOutcome{};
+    lastSignInAgain = Clock::RealNow();
+    if (outcome.profile) {
+        EnterLobby(*outcome.profile);
+        co_return;
+    }
+    ShowLogin();
+    co_await Notify(outcome.notice.empty() ? "请先登录" : outcome.notice);
 }
 
 Task LudoAccountUI::Notify(std::string text) {
@@ -109,6 +128,9 @@ void LudoAccountUI::EnterLobby(const Profile& profile) {
     SignIn::userId = profile.id;
     SignIn::balance = profile.balance;
     SignIn::signedIn = true;
+    SignIn::tokenRefused = [account = Ref(*this)] {
+        if (account) account->tokenRefused = true;
+    };
 
     popup.Reset();
     if (login) Dismiss(std::exchange(login, nullptr)->Owner());
@@ -120,13 +142,18 @@ void LudoAccountUI::SignOut() {
     const std::string token = SignIn::token;
     const int room = CurrentRoom::id;
 
+    CloseSession();
+    Run(AccountRequests::Logout(token, room));
+    ShowLogin();
+}
+
+void LudoAccountUI::CloseSession() {
     Dismiss(std::exchange(session, nullptr)->Owner());
     closeSheet.Reset();
     popup.Reset();
     SignIn::Clear();
+    SignIn::tokenRefused = nullptr;
     links.closeLobby();
-    Run(AccountRequests::Logout(token, room));
-    ShowLogin();
 }
 
 void LudoAccountUI::AskClose() {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/utf.h"
 #include "engine/net/network.h"
 #include "scripted_server/await.h"
 #include "session/api.h"
@@ -76,6 +77,31 @@ TEST(Api, SendsTheTokenOfTheMomentItWasCalled) {
     EXPECT_THAT(Await(std::move(leave)).body,
                 AllOf(HasSubstr("POST /api/rooms/7/leave "), HasSubstr("X-Player-Token: old\r\n")));
     EXPECT_THAT(Await(Api::Get("/api/me")).body, Not(HasSubstr("Token")));
+}
+
+TEST(Api, TellsOfARefusedTokenOnlyWhileItIsThePlayers) {
+    const ScriptedServer server([](Peer& peer) {
+        const std::string request = peer.ReadRequest();
+        peer.Respond(Contains(request, "/api/me ") ? 401 : 403, "请先登录");
+    });
+    ServerAddress::SetBase(server.Origin());
+    int refusals = 0;
+    SignIn::tokenRefused = [&] { ++refusals; };
+    SignIn::token = "now";
+    // Path, token, and whether the refusal is told.
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"/api/me", "now", 1},
+        {"/api/me", "before", 0},
+        {"/api/me", Api::Anonymous, 0},
+        {"/api/me/bind", "now", 0},
+    };
+    for (const auto& [path, token, told] : cases) {
+        refusals = 0;
+        Await(Api::Get(path, token));
+        EXPECT_EQ(refusals, told) << path << " " << token;
+    }
+    SignIn::tokenRefused = nullptr;
+    SignIn::Clear();
 }
 
 TEST(Channel, AnswersPingsButPassesOnWhatOnlyMentionsOne) {
