@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 
 #include "account/remembered_login.h"
+#include "engine/core/log.h"
 #include "engine/core/utf.h"
 #include "session/api.h"
+#include "session/server_address.h"
 
 namespace ludo {
 namespace {
@@ -14,6 +16,7 @@ namespace {
 constexpr int ShortestPassword = 6;
 constexpr std::size_t PhoneDigits = 11;
 constexpr std::string_view LoginRefused = "账号或密码错误";
+constexpr std::string_view NoConnection = "网络没接上";
 
 /// Without a token a reply signs nobody in, whatever its status.
 std::optional<Profile> Admitted(const Reply& reply) {
@@ -21,26 +24,42 @@ std::optional<Profile> Admitted(const Reply& reply) {
     return profile && !profile->token.empty() ? profile : std::nullopt;
 }
 
+/// A reply that never came. The address goes to the log, since the player may have mistyped it.
+bool Unreachable(const Reply& reply) {
+    if (reply.status != 0) return false;
+    Log::Warn("[LudoNet] The game server at {} cannot be reached: {}", ServerAddress::Base(), reply.error);
+    return true;
+}
+
 std::string Refusal(const Reply& reply, std::string_view fallback) {
-    if (reply.status == 0) return "网络没接上";
+    if (Unreachable(reply)) return std::string{NoConnection};
     const std::string text = Utf::Trim(reply.body);
     return reply.ok || text.empty() || Contains(text, "已拒绝") ? std::string{fallback} : text;
 }
 
-TaskOf<std::optional<Profile>> TryLogin(std::string user, std::string pass) {
-    const Form form{{"username", user}, {"password", pass}};
-    std::optional<Profile> profile = Admitted(co_await Api::Post("/api/login", form, Api::Anonymous));
-    if (!profile) co_return std::nullopt;
-    RememberedLogin::Save(user, pass);
-    if (profile->id.empty()) profile->id = user;
-    co_return profile;
+/// The automatic paths tell the player nothing of a refusal, only of a server that is out of reach.
+LoginOutcome Automatic(const Reply& reply, std::optional<Profile> profile) {
+    if (profile) return {.profile = std::move(profile)};
+    return {.notice = Unreachable(reply) ? std::string{NoConnection} : ""};
 }
 
-TaskOf<std::optional<Profile>> CreateGuest() {
-    const std::optional<Profile> guest = Admitted(co_await Api::Post("/api/guest", {}, Api::Anonymous));
-    if (!guest || guest->id.empty() || guest->password.empty()) co_return std::nullopt;
-    RememberedLogin::SaveGuest(guest->id, guest->password);
-    co_return guest;
+TaskOf<LoginOutcome> TryLogin(std::string user, std::string pass) {
+    const Form form{{"username", user}, {"password", pass}};
+    const Reply reply = co_await Api::Post("/api/login", form, Api::Anonymous);
+    std::optional<Profile> profile = Admitted(reply);
+    if (profile) {
+        RememberedLogin::Save(user, pass);
+        if (profile->id.empty()) profile->id = user;
+    }
+    co_return Automatic(reply, std::move(profile));
+}
+
+TaskOf<LoginOutcome> CreateGuest() {
+    const Reply reply = co_await Api::Post("/api/guest", {}, Api::Anonymous);
+    std::optional<Profile> guest = Admitted(reply);
+    if (guest && (guest->id.empty() || guest->password.empty())) guest.reset();
+    if (guest) RememberedLogin::SaveGuest(guest->id, guest->password);
+    co_return Automatic(reply, std::move(guest));
 }
 
 }  // namespace
@@ -65,11 +84,17 @@ std::string_view EntryIssue(const LoginEntry& entry) {
     return entry.user.empty() || entry.pass.empty() ? "请填写账号和密码" : "";
 }
 
-TaskOf<std::optional<Profile>> AccountRequests::AutoEnter() {
+TaskOf<LoginOutcome> AccountRequests::AutoEnter() {
     const RememberedLogin login = RememberedLogin::Load();
     // A new guest would be remembered in place of the login whose password cannot be read.
-    if (!login.on || login.unreadable) co_return std::nullopt;
+    if (!login.on || login.unreadable) co_return LoginOutcome{};
     if (login.user.empty() || login.pass.empty()) co_return co_await CreateGuest();
+    co_return co_await TryLogin(login.user, login.pass);
+}
+
+TaskOf<LoginOutcome> AccountRequests::SignInAgain() {
+    const RememberedLogin login = RememberedLogin::Load();
+    if (!login.on || login.user.empty() || login.pass.empty()) co_return LoginOutcome{};
     co_return co_await TryLogin(login.user, login.pass);
 }
 

@@ -44,6 +44,11 @@ void AccountSession::Update() {
 }
 
 void AccountSession::DrainPresence() {
+    // The server also closes the channel when it stops taking the token. A request in the token's name tells whether
+    // that is why, for `SignIn::Refused` hears of its refusal; a player who does nothing would otherwise never learn.
+    const bool open = presence.State() == SocketState::Open;
+    if (std::exchange(presenceOpen, open) && !open) Run(FetchBalance());
+
     while (const std::optional<SocketMessage> message = presence.Receive()) {
         if (takeCatalogPush(message->data) || !Contains(message->data, R"("type":"feedback")")) continue;
         const std::optional<FeedbackPush> push = ParseJson<FeedbackPush>(message->data);

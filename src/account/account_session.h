@@ -43,6 +43,7 @@ private:
 
     std::function<bool(std::string_view)> takeCatalogPush;
     Channel presence{{.reconnect = true, .pause = 2}};
+    bool presenceOpen = false;
     std::string loginMail;
     Ref<IdentityChip> chip;
     Ref<ProfileCard> card;

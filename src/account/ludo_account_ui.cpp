@@ -7,6 +7,7 @@
 #include "account/portrait.h"
 #include "account/remembered_login.h"
 #include "audio/ludo_sfx.h"
+#include "engine/core/log.h"
 #include "session/api.h"
 #include "session/current_room.h"
 
@@ -59,14 +60,40 @@ void LudoAccountUI::AskCloseFromMatch() {
 void LudoAccountUI::Update() {
     LudoSfx::PumpMusic(*this);
     LudoSfx::PumpSfx(*this);
+    if (std::exchange(tokenRefused, false) && session) Run(SignInAgain());
 }
 
 Task LudoAccountUI::AutoEnter() {
-    if (const std::optional<Profile> profile = co_await AccountRequests::AutoEnter()) {
-        EnterLobby(*profile);
-    } else {
-        ShowLogin();
+    const LoginOutcome outcome = co_await AccountRequests::AutoEnter();
+    if (outcome.profile) {
+        EnterLobby(*outcome.profile);
+        co_return;
     }
+    ShowLogin();
+    co_await Notify(outcome.notice);
+}
+
+Task LudoAccountUI::SignInAgain() {
+    // Should the server refuse the new token as well, asking it again and again would get no further.
+    constexpr double LeastSpacing = 30;
+    Log::Warn("[LudoNet] The server no longer accepts this player's token; signing in again");
+    CloseSession();
+
+    const bool again = Clock::RealNow() - lastSignInAgain >= LeastSpacing;
+    const LoginOutcome outcome = again ? co_await AccountRequests::SignInAgain() : LoginOutcome{};
+    lastSignInAgain = Clock::RealNow();
+    if (outcome.profile) {
+        EnterLobby(*outcome.profile);
+        co_return;
+    }
+    ShowLogin();
+    co_await Notify(outcome.notice.empty() ? "请先登录" : outcome.notice);
+}
+
+Task LudoAccountUI::Notify(std::string text) {
+    if (text.empty()) co_return;
+    while (login && login->PlayingIntro()) co_await NextFrame();
+    if (login) ShowPopup(text);
 }
 
 void LudoAccountUI::ShowLogin() {
@@ -120,6 +147,9 @@ void LudoAccountUI::EnterLobby(const Profile& profile) {
     SignIn::userId = profile.id;
     SignIn::balance = profile.balance;
     SignIn::signedIn = true;
+    SignIn::tokenRefused = [account = Ref(*this)] {
+        if (account) account->tokenRefused = true;
+    };
 
     popup.Reset();
     guestWarning.Reset();
@@ -132,14 +162,19 @@ void LudoAccountUI::SignOut() {
     const std::string token = SignIn::token;
     const int room = CurrentRoom::id;
 
+    CloseSession();
+    Run(AccountRequests::Logout(token, room));
+    ShowLogin();
+}
+
+void LudoAccountUI::CloseSession() {
     Dismiss(std::exchange(session, nullptr)->Owner());
     closeSheet.Reset();
     guestWarning.Reset();
     popup.Reset();
     SignIn::Clear();
+    SignIn::tokenRefused = nullptr;
     links.closeLobby();
-    Run(AccountRequests::Logout(token, room));
-    ShowLogin();
 }
 
 void LudoAccountUI::AskClose() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,10 @@ private:
     void Update() override;
 
     Task AutoEnter();
+    /// The server has refused the token: the remembered login, else the login screen.
+    Task SignInAgain();
+    /// Shows `text`, unless it is empty, once the login screen's intro is over.
+    Task Notify(std::string text);
     void ShowLogin();
     void Submit(const LoginEntry& entry);
     /// `thenBind` opens the form that gives the account an e-mail login once it is entered.
@@ -64,6 +69,8 @@ private:
     void BindGuest();
     void EnterLobby(const Profile& profile);
     void SignOut();
+    /// Leaves the account, in the player's name or not, and closes the lobby.
+    void CloseSession();
     void AskClose();
     void ConfirmClose(std::string pass);
     Task DeleteAccount(std::string pass);
@@ -78,6 +85,9 @@ private:
     OwnedObject popup;
     TaskHandle sending;
     bool introPlayed = false;
+    /// Set by any request that the server refused for its token, and taken by the next frame.
+    bool tokenRefused = false;
+    double lastSignInAgain = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace ludo

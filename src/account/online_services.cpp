@@ -18,7 +18,7 @@ void PlayerAuthentication::SignInAtStartup(OnlineServices& services) {
     try {
         if (!services.Initialised()) services.Initialise();
         if (services.PlayerId().empty()) services.SignInAnonymously();
-        Log::Info("Signed in anonymously as player {}", services.PlayerId());
+        Log::Info("Device id for online services, apart from the game's accounts: {}", services.PlayerId());
         signedIn = true;
     } catch (const std::exception& error) {
         Log::Warn("Anonymous sign-in failed: {}", error.what());

@@ -4,7 +4,6 @@
 
 #include "account/online_services.h"
 #include "app/first_scene.h"
-#include "engine/net/url.h"
 #include "engine/platform/device.h"
 #include "engine/platform/user_profile.h"
 #include "session/server_address.h"
@@ -32,9 +31,8 @@ constexpr std::initializer_list<std::string_view> PagePictures{"DuviduZazud/Rizi
                                                                "India/Seat3"};
 
 void RequireWebAddress(const std::string& flag, const std::string& address) {
-    const std::optional<Url> url = Url::Parse(address);
-    if (!url || (url->scheme != "http" && url->scheme != "https")) {
-        throw std::runtime_error(flag + " needs an address that begins with http:// or https://");
+    if (const std::string issue = ServerAddress::Issue(address); !issue.empty()) {
+        throw std::runtime_error(flag + " " + issue);
     }
 }
 

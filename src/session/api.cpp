@@ -6,10 +6,18 @@
 namespace ludo {
 namespace {
 
+constexpr int SignedOut = 401;
+
+TaskOf<Reply> Sent(HttpRequest request, std::string token) {
+    Reply reply = co_await Fetch(std::move(request));
+    if (reply.status == SignedOut) SignIn::Refused(token);
+    co_return reply;
+}
+
 TaskOf<Reply> Send(std::string_view path, std::string token, HttpRequest request) {
     request.url = ServerAddress::Base() + std::string(path);
-    if (!token.empty()) request.headers.push_back({"X-Player-Token", std::move(token)});
-    return Fetch(std::move(request));
+    if (!token.empty()) request.headers.push_back({"X-Player-Token", token});
+    return Sent(std::move(request), std::move(token));
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ using Reply = HttpResponse;
 ///     const Reply reply = co_await Api::Post("/api/rooms/7/sit", {{"seat", seat}});
 ///     if (!reply.ok) Flash(PlayerText(reply.body, "这个座位坐不了"));
 ///
-/// `token` goes in the "X-Player-Token" header unless it is empty. The promises of `Fetch` hold.
+/// `token` goes in the "X-Player-Token" header unless it is empty; a 401 to it is told to `SignIn::Refused`. The
+/// promises of `Fetch` hold.
 namespace Api {
 
 /// The `token` of a request that is made in nobody's name.

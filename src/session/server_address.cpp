@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/net/url.h"
 #include "engine/platform/settings.h"
 
 namespace ludo::ServerAddress {
@@ -18,7 +19,26 @@ std::string_view WithoutTrailingSlashes(std::string_view address) {
     return address.substr(0, address.find_last_not_of('/') + 1);
 }
 
+/// "host:port" of "scheme://host:port/path", with any login before the host.
+std::string_view Authority(std::string_view address) {
+    constexpr std::string_view SchemeEnd = "://";
+    const std::size_t from = address.find(SchemeEnd);
+    if (from == std::string_view::npos) return {};
+    const std::string_view rest = address.substr(from + SchemeEnd.size());
+    return rest.substr(0, rest.find_first_of("/?#"));
+}
+
 }  // namespace
+
+std::string Issue(const std::string& address) {
+    const std::optional<Url> url = Url::Parse(address);
+    if (!url || (url->scheme != "http" && url->scheme != "https")) {
+        return "needs an address that begins with http:// or https://";
+    }
+    // The address parser reads "http://host:" as the scheme's usual port; the player surely meant to give one.
+    if (Authority(address).ends_with(':')) return "needs a port after the colon, as in http://127.0.0.1:8093";
+    return "";
+}
 
 const std::string& Base() {
     return base;

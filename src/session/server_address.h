@@ -8,6 +8,11 @@ namespace ludo {
 /// Where the game server is. The app sets it before the first scene; trailing slashes are dropped.
 namespace ServerAddress {
 
+/// What is wrong with `address` as the base or the web address, worded to follow the name of the flag that gave it
+/// ("--server needs ..."); empty when nothing is. It must be an absolute http or https address, with a port after a
+/// colon that follows the host.
+std::string Issue(const std::string& address);
+
 /// An origin such as "https://example.org:8443". A request's address is this followed by its path.
 const std::string& Base();
 void SetBase(std::string_view origin);

@@ -24,6 +24,10 @@ void SignIn::Clear() {
     feedbackUnread = 0;
 }
 
+void SignIn::Refused(std::string_view requestToken) {
+    if (!requestToken.empty() && requestToken == token && tokenRefused) tokenRefused();
+}
+
 std::string SignIn::InitialOf(std::string_view name) {
     if (name.empty()) return "?";
     std::size_t offset = 0;

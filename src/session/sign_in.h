@@ -24,6 +24,9 @@ inline int feedbackUnread = 0;
 
 /// What `PullBalance` runs. The account sets it for as long as a player is signed in.
 inline std::function<void()> fetchBalance;
+/// What `Refused` runs: the account signs in again. It is called from inside the refused request's task, once for
+/// each request in flight that the server refuses.
+inline std::function<void()> tokenRefused;
 
 /// Stores the balance; the screens that show it follow by themselves.
 void SetBalance(int points);
@@ -31,6 +34,9 @@ void SetBalance(int points);
 void PullBalance();
 /// Back to the state at start-up.
 void Clear();
+/// The server has answered "请先登录" (401) to a request that carried `requestToken`. That counts only while it is
+/// still the player's token: a reply to an account that has since signed out tells nothing.
+void Refused(std::string_view requestToken);
 
 /// What stands in for a portrait: the name's first character in upper case, or "?" for no name.
 std::string InitialOf(std::string_view name);

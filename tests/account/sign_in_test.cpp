@@ -206,6 +206,52 @@ TEST_F(SignInTest, RepliesToTheOldAccountAreDropped) {
     EXPECT_EQ(SignIn::balance, SignIn::UnknownBalance);
 }
 
+TEST_F(SignInTest, ARefusedTokenSignsInAgainOnceThenLeavesItToThePlayer) {
+    OpenToLobby();
+    Answer("/api/me", 401, "请先登录");
+    Answer("/api/login", 200, R"({"id":"红","token":"T2","balance":7})");
+    SignIn::PullBalance();
+    SignIn::PullBalance();
+    ASSERT_TRUE(StepUntil([] { return SignIn::token == "T2"; }));
+    robot.Frames(5);
+    ASSERT_EQ(Requests("/api/login").size(), 1u);
+    EXPECT_THAT(Requests("/api/login").at(0), HasSubstr("username=%e7%ba%a2&password=made"));
+    EXPECT_TRUE(SignIn::signedIn);
+    EXPECT_FALSE(Scene::Find("登录画布"));
+
+    // The new token refused at once: no second attempt, but the form, filled in, and a word of why.
+    SignIn::PullBalance();
+    ASSERT_TRUE(StepUntil([] { return Scene::Find("跳过开场") != nullptr; }));
+    EXPECT_FALSE(Robot::Shows("请先登录"));
+    robot.Tap("跳过开场");
+    ASSERT_TRUE(Awaits("请先登录"));
+    EXPECT_FALSE(SignIn::signedIn);
+    EXPECT_EQ(Requests("/api/login").size(), 1u);
+    EXPECT_EQ(Typed("邮箱或账号"), "红");
+    robot.Tap("知道了");
+
+    // Later the remembered login is tried again; the server refuses it too.
+    Answer("/api/login", 200, R"({"id":"红","token":"T3"})");
+    robot.Tap("进入大厅");
+    ASSERT_TRUE(StepUntil([] { return SignIn::token == "T3"; }));
+    Clock::Advance(60);
+    Answer("/api/login", 401, "账号或密码错误");
+    SignIn::PullBalance();
+    ASSERT_TRUE(Awaits("请先登录"));
+    EXPECT_EQ(Requests("/api/login").size(), 3u);
+}
+
+TEST_F(SignInTest, AServerOutOfReachIsToldOnTheFormOnceAndItsAddressLogged) {
+    ServerAddress::SetBase("http://127.0.0.1:1");
+    OpenToForm();
+    ASSERT_TRUE(Awaits("网络没接上"));
+    EXPECT_TRUE(log.Warned("http://127.0.0.1:1"));
+    robot.Tap("知道了");
+    robot.Frames(5);
+    EXPECT_FALSE(Robot::Shows("网络没接上"));
+    EXPECT_TRUE(Robot::Shows("进入大厅"));
+}
+
 TEST_F(SignInTest, OnlyStatus200Deletes) {
     OpenToLobby();
     Answer("/api/me/delete", 202, "");

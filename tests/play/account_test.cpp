@@ -7,6 +7,7 @@
 #include "engine/platform/image_codec.h"
 #include "look/ludo_lang.h"
 #include "play/room_play.h"
+#include "scripted_player/scripted_player.h"
 #include "session/sign_in.h"
 
 namespace ludo {
@@ -85,7 +86,11 @@ TEST_F(AccountPlay, WithTheServerDownTheIntroLeadsToAFormThatKeepsWhatIsTyped) {
     Launch();
     ASSERT_TRUE(game->WaitUntil(10, [] { return Scene::Find("跳过开场") != nullptr; }));
     EXPECT_FALSE(game->Shows("进入大厅"));
+    EXPECT_FALSE(game->Shows("网络没接上"));
     game->TapAt({300, 300});
+    game->WaitFor("网络没接上");
+    EXPECT_TRUE(log.Warned("http://127.0.0.1:1"));
+    game->Tap("知道了");
     Fill("邮箱或账号", "红");
 
     game->Resize(1024, 768);
@@ -296,6 +301,37 @@ TEST_F(AccountPlay, AGuestWhoSwitchesIsWarnedAndCanBindFirst) {
     LogIn("red@example.org", "secret");
     game->WaitFor("3D飞行棋");
     EXPECT_EQ(SignIn::userId, id);
+}
+
+TEST_F(AccountPlay, ATokenTheServerEndsSignsInAgainElseLeadsToTheForm) {
+    LaunchToHome();
+    const RememberedLogin guest = RememberedLogin::Load();
+    const std::string first = SignIn::token;
+    const auto bindFromElsewhere = [&](ScriptedPlayer& device, const std::string& pass) {
+        const Form form{{"email", "amy@example.org"}, {"password", pass}, {"password2", pass}};
+        ASSERT_TRUE(device.Post("/api/me/bind", form).Ok());
+    };
+
+    // Another device of the account binds an e-mail, which ends this device's token, and keeps the password.
+    ScriptedPlayer otherDevice(Server().Port(), guest.user, guest.pass);
+    bindFromElsewhere(otherDevice, guest.pass);
+    ASSERT_TRUE(Eventually([&] { return SignIn::signedIn && SignIn::token != first; }));
+    game->Tap("3D飞行棋");
+    game->WaitFor("创建房间");
+    game->Wait(1);
+    EXPECT_FALSE(game->Shows("房间列表没有读到"));
+
+    // Now with a new password: the remembered one fails, and the form opens once, filled in, with a word of why.
+    bindFromElsewhere(otherDevice, "another-secret");
+    ASSERT_TRUE(Eventually([] { return Scene::Find("登录画布") != nullptr; }));
+    SkipIntro();
+    game->WaitFor("请先登录");
+    EXPECT_EQ(Scene::Find("邮箱或账号")->Get<TextField>()->Text(), guest.user);
+    game->Tap("知道了");
+    game->Wait(3);
+    EXPECT_FALSE(game->Shows("请先登录"));
+    LogIn("amy@example.org", "another-secret");
+    game->WaitFor("3D飞行棋");
 }
 
 TEST_F(AccountPlay, DeletesFromTheHomePage) {

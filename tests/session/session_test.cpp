@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/utf.h"
 #include "engine/net/network.h"
 #include "scripted_server/await.h"
 #include "session/api.h"
@@ -37,6 +38,22 @@ TEST(ServerAddress, GivesEachChannelItsScheme) {
     }
 }
 
+TEST(ServerAddress, TakesOnlyWebAddressesWithTheirPort) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://127.0.0.1:8093", ""}, {"https://example.org/", ""},     {"http://[::1]:8093/game", ""},
+        {"http://127.0.0.1:", "port"}, {"http://127.0.0.1:/", "port"},   {"https://[::1]:", "port"},
+        {"127.0.0.1:8093", "http://"}, {"ftp://example.org", "http://"}, {"http://", "http://"},
+    };
+    for (const auto& [address, issue] : cases) {
+        const std::string found = ServerAddress::Issue(address);
+        if (*issue == 0) {
+            EXPECT_EQ(found, "") << address;
+        } else {
+            EXPECT_THAT(found, HasSubstr(issue)) << address;
+        }
+    }
+}
+
 TEST(DeviceQuery, CutsTheSystemNameBeforeEscapingIt) {
     EXPECT_EQ(DeviceQuery("", "", "", ""), "model=&os=&dev=&app=");
     const std::string os(79, 'x');
@@ -60,6 +77,31 @@ TEST(Api, SendsTheTokenOfTheMomentItWasCalled) {
     EXPECT_THAT(Await(std::move(leave)).body,
                 AllOf(HasSubstr("POST /api/rooms/7/leave "), HasSubstr("X-Player-Token: old\r\n")));
     EXPECT_THAT(Await(Api::Get("/api/me")).body, Not(HasSubstr("Token")));
+}
+
+TEST(Api, TellsOfARefusedTokenOnlyWhileItIsThePlayers) {
+    const ScriptedServer server([](Peer& peer) {
+        const std::string request = peer.ReadRequest();
+        peer.Respond(Contains(request, "/api/me ") ? 401 : 403, "请先登录");
+    });
+    ServerAddress::SetBase(server.Origin());
+    int refusals = 0;
+    SignIn::tokenRefused = [&] { ++refusals; };
+    SignIn::token = "now";
+    // Path, token, and whether the refusal is told.
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"/api/me", "now", 1},
+        {"/api/me", "before", 0},
+        {"/api/me", Api::Anonymous, 0},
+        {"/api/me/bind", "now", 0},
+    };
+    for (const auto& [path, token, told] : cases) {
+        refusals = 0;
+        Await(Api::Get(path, token));
+        EXPECT_EQ(refusals, told) << path << " " << token;
+    }
+    SignIn::tokenRefused = nullptr;
+    SignIn::Clear();
 }
 
 TEST(Channel, AnswersPingsButPassesOnWhatOnlyMentionsOne) {

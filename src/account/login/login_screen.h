@@ -13,6 +13,8 @@ public:
     static LoginScreen& Open(Object& parent, LoginForm::Actions actions, bool withIntro);
 
     LoginForm& Form() const { return *form; }
+    /// Until the intro is over or skipped, the form is not shown in full.
+    bool PlayingIntro() const { return intro.Running(); }
 
 private:
     void Update() override;
