@@ -16,6 +16,8 @@ namespace {
 constexpr int ShortestPassword = 6;
 constexpr std::size_t PhoneDigits = 11;
 constexpr std::string_view LoginRefused = "账号或密码错误";
+/// The status of a login that the server refuses for its name or password.
+constexpr int WrongLoginStatus = 401;
 constexpr std::string_view NoConnection = "网络没接上";
 
 /// Without a token a reply signs nobody in, whatever its status.
@@ -47,6 +49,7 @@ TaskOf<LoginOutcome> TryLogin(std::string user, std::string pass) {
     const Form form{{"username", user}, {"password", pass}};
     const Reply reply = co_await Api::Post("/api/login", form, Api::Anonymous);
     std::optional<Profile> profile = Admitted(reply);
+    if (reply.status == WrongLoginStatus) RememberedLogin::Unmark();
     if (profile) {
         RememberedLogin::Save(user, pass);
         if (profile->id.empty()) profile->id = user;

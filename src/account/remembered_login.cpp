@@ -38,6 +38,10 @@ void RememberedLogin::SaveGuest(std::string_view id, std::string_view pass) {
     });
 }
 
+void RememberedLogin::Unmark() {
+    Settings::Delete(PrefGuest);
+}
+
 void RememberedLogin::Clear() {
     Settings::Together([] {
         Settings::SetInt(PrefRemember, 0);

@@ -19,6 +19,9 @@ struct RememberedLogin {
     static void Save(std::string_view user, std::string_view pass);
     /// Remembers a new guest, with the password that the server made for it.
     static void SaveGuest(std::string_view id, std::string_view pass);
+    /// The server refused the remembered guest's password: someone has given the account a login of its own
+    /// elsewhere, so forgetting this one loses nothing, and the player is no longer warned of it.
+    static void Unmark();
     /// Turns remembering off.
     static void Clear();
 

@@ -321,7 +321,9 @@ TEST_F(AccountPlay, ATokenTheServerEndsSignsInAgainElseLeadsToTheForm) {
     game->Wait(1);
     EXPECT_FALSE(game->Shows("房间列表没有读到"));
 
-    // Now with a new password: the remembered one fails, and the form opens once, filled in, with a word of why.
+    // Now with a new password: the remembered one fails, and the form opens once, filled in, with a word of why. The
+    // guest's remembered login opens nothing any more, so signing in as the account's new login warns of no loss.
+    game->Wait(31);
     bindFromElsewhere(otherDevice, "another-secret");
     ASSERT_TRUE(Eventually([] { return Scene::Find("登录画布") != nullptr; }));
     SkipIntro();
