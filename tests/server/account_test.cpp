@@ -129,6 +129,31 @@ TEST(Catalogs, DownloadsOfOneFileShareOneCopyWhileTheyLast) {
     EXPECT_FALSE(catalogs.InTransit("tune"));
 }
 
+TEST(Catalogs, ListAndServeOnlyRegularFilesInsideTheirFolder) {
+    const TemporaryFolder folder;
+    const std::filesystem::path sounds = folder.Path() / "sfx";
+    std::filesystem::create_directories(sounds / "loud.wav");
+    WriteFile(sounds / "hop.wav", "hop");
+    WriteFile(folder.Path() / "secret.wav", "secret");
+    WriteFile(folder.Path() / "ludo.db", "accounts");
+    std::filesystem::create_symlink("hop.wav", sounds / "step.wav");
+    std::filesystem::create_symlink("../ludo.db", sounds / "db.wav");
+    std::filesystem::create_symlink(folder.Path() / "secret.wav", sounds / "secret.wav");
+    Catalogs catalogs(folder.Path());
+
+    const JsonView items = JsonView(catalogs.Describe(Catalogs::Shelf::Sounds, "h"))["items"];
+    ASSERT_EQ(items.Size(), 2);
+    EXPECT_EQ(items[0]["id"].Text(), "hop");
+    EXPECT_EQ(items[1]["id"].Text(), "step");
+    const auto key = [&](int item) { return items[item]["url"].Text().substr(std::string("http://h/files/").size()); };
+    EXPECT_EQ(catalogs.Locate(key(1)), std::filesystem::canonical(sounds / "hop.wav"));
+
+    // A listed file that becomes a link out of the folder is not served before the next look.
+    std::filesystem::remove(sounds / "hop.wav");
+    std::filesystem::create_symlink(folder.Path() / "secret.wav", sounds / "hop.wav");
+    EXPECT_FALSE(catalogs.Locate(key(0)));
+}
+
 TEST_F(AccountTest, CatalogsFollowTheirFolders) {
     ScriptedPlayer player = Guest();
     ScriptedChannel presence = player.Listen("/ws/presence?");
