@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "server/api/fields.h"
 #include "server/local_server.h"
 #include "server/store/database.h"
 #include "server/store/feedback.h"
@@ -42,7 +43,8 @@ Database OpenExisting(const std::filesystem::path& folder) {
 
 void ListFeedback(const std::filesystem::path& folder) {
     Database database = OpenExisting(folder);
-    for (const std::string& line : Feedback(database).Lines()) fmt::print("{}\n", line);
+    // A name or a message may hold a character that would hide or reverse the rest of its line in a terminal.
+    for (const std::string& line : Feedback(database).Lines()) fmt::print("{}\n", SpellHidden(line));
 }
 
 void Reply(const std::filesystem::path& folder, const std::string& account, const std::string& text) {
