@@ -113,10 +113,11 @@ TEST_F(HostileTest, BrokenHttpGetsOneLine) {
     EXPECT_EQ(Guest().Balance(), 1000);
 }
 
-TEST_F(HostileTest, ASecondServerGetsNeitherTheFolderNorThePort) {
+TEST_F(HostileTest, ASecondServerGetsNeitherTheFolderNorThePortAndLeavesNothingBehind) {
     const TemporaryFolder other;
     EXPECT_THROW(LocalServer({.dataFolder = folder.Path()}), std::runtime_error);
-    EXPECT_THROW(LocalServer({.dataFolder = other.Path(), .port = server->Port()}), std::runtime_error);
+    EXPECT_THROW(LocalServer({.dataFolder = other.Path() / "data", .port = server->Port()}), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(other.Path() / "data"));
 }
 
 }  // namespace
