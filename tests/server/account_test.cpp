@@ -60,17 +60,18 @@ TEST_F(AccountTest, ANameThatCouldPassForAnotherIsRefusedAndEveryScriptIsKept) {
         return name;
     }();
     for (const char* name : {"\u202Eanna", "an\u2067na", "an\u200Bna", "\uFEFFanna", "an\u2028na", "\u3164",
-                             "an\u00ADna", "Anna\u200D", "An\u200Cna", "An\uFE0Fna", "\u200E"}) {
+                             "an\u00ADna", "Anna\u200D", "An\u200Cna", "An\uFE0Fna", "\u200E", "An\u180Bna"}) {
         EXPECT_THAT(Register(name), IsRefused(Refusals::NameHidden)) << name;
     }
     EXPECT_THAT(Register(fifteenMarks), IsRefused(Refusals::NameMarks));
     EXPECT_THAT(Register("Ze\u0301\u0302\u0303\u0304\u0305"), IsRefused(Refusals::NameMarks));
 
     // Names as people write them: composed and decomposed Vietnamese, Hebrew points, conjuncts and a half form, a
-    // Persian non-joiner, Tibetan stacks, Thai and Tamil, and emoji made of several.
-    for (const char* name :
-         {"Nguyễn Thị", "Nguye\u0302\u0303n", "שָׁלוֹם", "लक्ष्मी", "क्\u200Dष", "علی\u200Cرضا", "བསྒྲུབས", "สมชาย", "தமிழ்செல்வி",
-          "\U0001F468\u200D\U0001F469\u200D\U0001F467", "\u2764\uFE0FAnna", "O'Brien", "Zoë"}) {
+    // Persian non-joiner, Tibetan stacks, Thai and Tamil, Mongolian with its vowel separator, and emoji made of
+    // several.
+    for (const char* name : {"Nguyễn Thị", "Nguye\u0302\u0303n", "שָׁלוֹם", "लक्ष्मी", "क्\u200Dष", "علی\u200Cرضا", "བསྒྲུབས",
+                             "สมชาย", "ᠬᠠᠷ\u180Eᠠ", "தமிழ்செல்வி", "\U0001F468\u200D\U0001F469\u200D\U0001F467",
+                             "\u2764\uFE0FAnna", "O'Brien", "Zoë"}) {
         EXPECT_TRUE(Register(name).Ok()) << name;
     }
     EXPECT_EQ(SpellHidden("Ann\u202Ea \u200Bb"), "Ann<U+202E>a <U+200B>b");

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 
 #include "engine/core/utf.h"
 #include "server/texts.h"
@@ -34,6 +35,9 @@ constexpr char32_t NonJoiner = 0x200c;
 constexpr char32_t Joiner = 0x200d;
 constexpr char32_t TextStyle = 0xfe0e;
 constexpr char32_t EmojiStyle = 0xfe0f;
+/// The free variation selectors and the vowel separator of Mongolian, which choose the letter's shape.
+constexpr char32_t FirstMongolianSelector = 0x180b;
+constexpr char32_t LastMongolianSelector = 0x180f;
 constexpr std::uint8_t Virama = 9;
 /// Vietnamese puts two on a vowel, Devanagari three on a consonant, Tibetan stacks a few more.
 constexpr int MostMarksOnALetter = 4;
@@ -79,12 +83,21 @@ bool JoinsPictographs(std::u32string_view text, std::size_t at) {
            Has(text[at + 1], UCHAR_EXTENDED_PICTOGRAPHIC);
 }
 
+bool IsMongolianLetter(char32_t character) {
+    UErrorCode error = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(static_cast<UChar32>(character), &error);
+    return U_SUCCESS(error) && script == USCRIPT_MONGOLIAN && u_isUAlphabetic(static_cast<UChar32>(character)) != 0;
+}
+
 /// Whether the hidden character at `at` does a job that shows: the joiners where the scripts of Indian languages and
-/// Persian, or emoji, need them (the rules by which domain names allow them), and the two styles of an emoji.
+/// Persian, or emoji, need them (the rules by which domain names allow them), the two styles of an emoji, and the
+/// shape selectors of Mongolian after one of its letters.
 bool ShowsThere(std::u32string_view text, std::size_t at) {
     const char32_t character = text[at];
     const bool afterVirama = at > 0 && u_getCombiningClass(static_cast<UChar32>(text[at - 1])) == Virama;
     if (character == TextStyle || character == EmojiStyle) return at > 0 && Has(text[at - 1], UCHAR_EMOJI);
+    if (character >= FirstMongolianSelector && character <= LastMongolianSelector)
+        return at > 0 && IsMongolianLetter(text[at - 1]);
     if (character == Joiner) return afterVirama || JoinsPictographs(text, at);
     if (character == NonJoiner) return afterVirama || KeepsLettersApart(text, at);
     return false;
