@@ -67,10 +67,10 @@ TEST_F(AccountTest, ANameThatCouldPassForAnotherIsRefusedAndEveryScriptIsKept) {
     EXPECT_THAT(Register("Ze\u0301\u0302\u0303\u0304\u0305"), IsRefused(Refusals::NameMarks));
 
     // Names as people write them: composed and decomposed Vietnamese, Hebrew points, conjuncts and a half form, a
-    // Persian non-joiner, Tibetan stacks, Thai and Tamil, Mongolian with its vowel separator, and emoji made of
-    // several.
+    // Persian non-joiner, Tibetan stacks, Burmese signs, Thai and Tamil, Mongolian with its vowel separator, and emoji
+    // made of several.
     for (const char* name : {"Nguyễn Thị", "Nguye\u0302\u0303n", "שָׁלוֹם", "लक्ष्मी", "क्\u200Dष", "علی\u200Cرضا", "བསྒྲུབས",
-                             "สมชาย", "ᠬᠠᠷ\u180Eᠠ", "தமிழ்செல்வி", "\U0001F468\u200D\U0001F469\u200D\U0001F467",
+                             "ကျော့်", "สมชาย", "ᠬᠠᠷ\u180Eᠠ", "தமிழ்செல்வி", "\U0001F468\u200D\U0001F469\u200D\U0001F467",
                              "\u2764\uFE0FAnna", "O'Brien", "Zoë"}) {
         EXPECT_TRUE(Register(name).Ok()) << name;
     }

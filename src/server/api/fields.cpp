@@ -56,8 +56,10 @@ bool IsHidden(char32_t character) {
            Has(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
-bool IsMark(char32_t character) {
-    return (U_GET_GC_MASK(static_cast<UChar32>(character)) & U_GC_M_MASK) != 0;
+/// A mark drawn over or under its letter. Marks that take room of their own beside it, as most vowel signs of Burmese
+/// and the Indian scripts do, pile nothing up.
+bool IsStackingMark(char32_t character) {
+    return (U_GET_GC_MASK(static_cast<UChar32>(character)) & (U_GC_MN_MASK | U_GC_ME_MASK)) != 0;
 }
 
 /// A non-joiner between a letter that joins to its left and one that joins to its right, as in Persian, with marks
@@ -142,7 +144,7 @@ std::string Fields::Name(std::string_view name) const {
     int marks = 0;
     for (std::size_t at = 0; at < characters.size(); ++at) {
         Require(!IsHidden(characters[at]) || ShowsThere(characters, at), Refusals::NameHidden);
-        marks = IsMark(characters[at]) ? marks + 1 : 0;
+        marks = IsStackingMark(characters[at]) ? marks + 1 : 0;
         Require(marks <= MostMarksOnALetter, Refusals::NameMarks);
     }
     return trimmed;
