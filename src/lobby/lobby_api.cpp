@@ -13,17 +13,16 @@ namespace {
 
 constexpr std::string_view RefusalWords[] = {"已拒绝", "已在", "积分不够", "入场"};
 
-/// Most refusals are a line of plain text, which is not worth a warning about broken JSON.
-bool LooksLikeRecord(std::string_view body) {
-    const std::size_t start = body.find_first_not_of(" \t\r\n");
-    return start != std::string_view::npos && body[start] == '{';
-}
-
 TaskOf<RoomReply> Post(std::string path, Form form) {
     co_return Finish(co_await Api::Post(path, std::move(form)));
 }
 
 }  // namespace
+
+bool LooksLikeRecord(std::string_view body) {
+    const std::size_t start = body.find_first_not_of(" \t\r\n");
+    return start != std::string_view::npos && body[start] == '{';
+}
 
 bool Refused(const Reply& reply) {
     return !reply.ok || std::ranges::any_of(RefusalWords, [&](auto word) { return Contains(reply.body, word); });
@@ -31,7 +30,8 @@ bool Refused(const Reply& reply) {
 
 RoomReply Finish(Reply reply) {
     std::optional<RoomDetail> room = LooksLikeRecord(reply.body) ? ParseJson<RoomDetail>(reply.body) : std::nullopt;
-    if (room && room->id == 0) room.reset();
+    // No room has a number below 1, so such a record is as broken as one that does not parse, also when it pulls.
+    if (room && room->id <= 0) room.reset();
 
     const bool pulled = room && room->pull;
     const bool accepted = room ? reply.ok && !pulled : !Refused(reply);
@@ -72,3 +72,11 @@ TaskOf<RoomReply> Pick(int matchId, int plane, int shot) {
 }
 
 }  // namespace ludo::LobbyApi
+
+namespace ludo {
+
+std::string_view RoomReply::Words() const {
+    return accepted || LobbyApi::LooksLikeRecord(body) ? std::string_view{} : std::string_view{body};
+}
+
+}  // namespace ludo

@@ -14,15 +14,21 @@ struct RoomReply {
     bool accepted = false;
     /// Empty when the connection failed.
     std::string body;
-    /// The room that the body describes. Of a refusal: only the room in which the player is still held.
+    /// The room that the body describes, which always has a number above 0. Of a refusal: only the room in which the
+    /// player is still held.
     std::optional<RoomDetail> room;
 
     bool Lost() const { return !accepted && !room && CurrentRoom::Lost(body); }
+    /// What a refusal says, for `PlayerText`: empty when it was accepted, and when the body is a record, which has no
+    /// words for a player.
+    std::string_view Words() const;
 };
 
 /// The lobby's requests. The server refuses either with an error status or in words, so every reply is judged first.
 namespace LobbyApi {
 
+/// Most refusals are a line of plain text, which is not worth a warning about broken JSON.
+bool LooksLikeRecord(std::string_view body);
 /// The request failed, or its body has one of the words that the server refuses with.
 bool Refused(const Reply& reply);
 /// A body that really is a room is accepted whatever words its names hold.

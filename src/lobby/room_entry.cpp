@@ -58,7 +58,7 @@ Task RoomEntry::RequestEntry(int roomId, std::string password) {
     if (OpenedPull(reply)) co_return;
     if (reply.room) co_return lobby.ShowRoom(*reply.room);
 
-    const std::string message = PlayerText(reply.accepted ? "" : reply.body, "进不去这间房");
+    const std::string message = PlayerText(reply.Words(), "进不去这间房");
     if (Contains(message, "密码")) {
         LobbySheets::ShowNotice(lobby.Shell().Root(), message, [this, roomId] { AskEnter(roomId); });
     } else {

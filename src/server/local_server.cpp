@@ -30,8 +30,12 @@ void AllowManyConnections() {
 }
 
 struct LocalServer::Parts {
+    // The port is taken before the service makes the data folder and its database, so that a server that cannot
+    // listen leaves nothing behind.
     explicit Parts(const Options& options)
-        : host(options.host), service(options), listener(service, options.host, options.port) {}
+        : host(options.host), listener(options.host, options.port), service(options) {
+        listener.Start(service);
+    }
 
     ~Parts() {
         listener.Stop();
@@ -39,8 +43,8 @@ struct LocalServer::Parts {
     }
 
     std::string host;
-    GameService service;
     Listener listener;
+    GameService service;
 };
 
 LocalServer::LocalServer(const Options& options) {

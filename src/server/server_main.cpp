@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "server/api/fields.h"
 #include "server/local_server.h"
 #include "server/store/database.h"
 #include "server/store/feedback.h"
@@ -42,7 +43,10 @@ Database OpenExisting(const std::filesystem::path& folder) {
 
 void ListFeedback(const std::filesystem::path& folder) {
     Database database = OpenExisting(folder);
-    for (const std::string& line : Feedback(database).Lines()) fmt::print("{}\n", line);
+    const std::vector<std::string> lines = Feedback(database).Lines();
+    // A name or a message may hold a character that would hide or reverse the rest of its line in a terminal.
+    for (const std::string& line : lines) fmt::print("{}\n", SpellHidden(line));
+    if (lines.empty()) fmt::print("No player has written yet.\n");
 }
 
 void Reply(const std::filesystem::path& folder, const std::string& account, const std::string& text) {
@@ -65,8 +69,8 @@ int main(int argc, char** argv) try {
     app.add_option("--data", options.dataFolder, "The folder of the database and the catalogs")->capture_default_str();
     const CLI::App* feedback = app.add_subcommand("feedback", "List the players' feedback");
     CLI::App* reply = app.add_subcommand("reply", "Answer a player's feedback; a running server passes it on");
-    reply->add_option("ACCOUNT", account)->required();
-    reply->add_option("TEXT", text)->required();
+    reply->add_option("ACCOUNT", account, "The player's account name, as the feedback list shows it")->required();
+    reply->add_option("TEXT", text, "The answer, which the player reads in the game")->required();
     CLI11_PARSE(app, argc, argv);
 
     if (feedback->parsed()) {

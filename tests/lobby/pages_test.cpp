@@ -106,6 +106,14 @@ TEST_F(LobbyPages, ALinkIntoAnotherGameSaysWhereThePlayerIsHeld) {
     robot.WaitFor("还在印度棋里");
 }
 
+TEST_F(LobbyPages, APullThatNamesNoRoomIsRefusedLikeAnyBrokenReply) {
+    Answer("POST /api/rooms/7/enter", R"({"pull":true,"id":-5,"kind":"飞行棋","status":"进行中"})", 409);
+    Open("?room=7");
+    robot.WaitFor("进不去这间房");
+    EXPECT_FALSE(robot.Shows("这局还没结束"));
+    EXPECT_FALSE(robot.Shows("pull"));
+}
+
 TEST_F(LobbyPages, ARoomOfAnUnknownGameLeadsHome) {
     Answer("POST /api/rooms/7/enter", R"({"id":7,"kind":"象棋"})");
     Open("?room=7");

@@ -29,6 +29,8 @@ TEST(LobbyReply, TellsARefusalFromARoomWhoseNamesHoldItsWords) {
         {false, "", false, false},
         {false, R"({"id":7,"pull":true})", false, true},
         {true, R"({"id":7,"pull":true})", false, true},
+        {false, R"({"id":-5,"pull":true})", false, false},
+        {true, R"({"id":-5,"kind":"飞行棋"})", true, false},
         {true, R"({"id":"seven"})", true, false},
     };
     for (const auto& each : cases) {

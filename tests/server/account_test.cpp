@@ -1,5 +1,6 @@
 #include "engine/core/utf.h"
 #include "server/api/catalogs.h"
+#include "server/api/fields.h"
 #include "server/fixture.h"
 
 namespace ludo::server {
@@ -50,6 +51,30 @@ TEST_F(AccountTest, RegistrationIsChecked) {
     EXPECT_THAT(Register("Ben", "1380013800x"), IsRefused(Refusals::BadPhone));
     EXPECT_THAT(Register("Ben", "13800138000", "12345", "12345"), IsRefused(Refusals::PasswordShort));
     EXPECT_THAT(Register("Ben", "13800138000", "123456", "654321"), IsRefused(Refusals::PasswordsDiffer));
+}
+
+TEST_F(AccountTest, ANameThatCouldPassForAnotherIsRefusedAndEveryScriptIsKept) {
+    const std::string fifteenMarks = [] {
+        std::string name = "Anna";
+        for (int i = 0; i < 15; ++i) name += "\u0301";
+        return name;
+    }();
+    for (const char* name : {"\u202Eanna", "an\u2067na", "an\u200Bna", "\uFEFFanna", "an\u2028na", "\u3164",
+                             "an\u00ADna", "Anna\u200D", "An\u200Cna", "An\uFE0Fna", "\u200E", "An\u180Bna"}) {
+        EXPECT_THAT(Register(name), IsRefused(Refusals::NameHidden)) << name;
+    }
+    EXPECT_THAT(Register(fifteenMarks), IsRefused(Refusals::NameMarks));
+    EXPECT_THAT(Register("Ze\u0301\u0302\u0303\u0304\u0305"), IsRefused(Refusals::NameMarks));
+
+    // Names as people write them: composed and decomposed Vietnamese, Hebrew points, conjuncts and a half form, a
+    // Persian non-joiner, Tibetan stacks, Burmese signs, Thai and Tamil, Mongolian with its vowel separator, and emoji
+    // made of several.
+    for (const char* name : {"Nguyễn Thị", "Nguye\u0302\u0303n", "שָׁלוֹם", "लक्ष्मी", "क्\u200Dष", "علی\u200Cرضا", "བསྒྲུབས",
+                             "ကျော့်", "สมชาย", "ᠬᠠᠷ\u180Eᠠ", "தமிழ்செல்வி", "\U0001F468\u200D\U0001F469\u200D\U0001F467",
+                             "\u2764\uFE0FAnna", "O'Brien", "Zoë"}) {
+        EXPECT_TRUE(Register(name).Ok()) << name;
+    }
+    EXPECT_EQ(SpellHidden("Ann\u202Ea \u200Bb"), "Ann<U+202E>a <U+200B>b");
 }
 
 TEST_F(AccountTest, BindingAnEmailReplacesThePasswordAndSignsOutOtherDevices) {
@@ -127,6 +152,31 @@ TEST(Catalogs, DownloadsOfOneFileShareOneCopyWhileTheyLast) {
     EXPECT_FALSE(catalogs.InTransit("other"));
     first.reset();
     EXPECT_FALSE(catalogs.InTransit("tune"));
+}
+
+TEST(Catalogs, ListAndServeOnlyRegularFilesInsideTheirFolder) {
+    const TemporaryFolder folder;
+    const std::filesystem::path sounds = folder.Path() / "sfx";
+    std::filesystem::create_directories(sounds / "loud.wav");
+    WriteFile(sounds / "hop.wav", "hop");
+    WriteFile(folder.Path() / "secret.wav", "secret");
+    WriteFile(folder.Path() / "ludo.db", "accounts");
+    std::filesystem::create_symlink("hop.wav", sounds / "step.wav");
+    std::filesystem::create_symlink("../ludo.db", sounds / "db.wav");
+    std::filesystem::create_symlink(folder.Path() / "secret.wav", sounds / "secret.wav");
+    Catalogs catalogs(folder.Path());
+
+    const JsonView items = JsonView(catalogs.Describe(Catalogs::Shelf::Sounds, "h"))["items"];
+    ASSERT_EQ(items.Size(), 2);
+    EXPECT_EQ(items[0]["id"].Text(), "hop");
+    EXPECT_EQ(items[1]["id"].Text(), "step");
+    const auto key = [&](int item) { return items[item]["url"].Text().substr(std::string("http://h/files/").size()); };
+    EXPECT_EQ(catalogs.Locate(key(1)), std::filesystem::canonical(sounds / "hop.wav"));
+
+    // A listed file that becomes a link out of the folder is not served before the next look.
+    std::filesystem::remove(sounds / "hop.wav");
+    std::filesystem::create_symlink(folder.Path() / "secret.wav", sounds / "hop.wav");
+    EXPECT_FALSE(catalogs.Locate(key(0)));
 }
 
 TEST_F(AccountTest, CatalogsFollowTheirFolders) {

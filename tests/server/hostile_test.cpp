@@ -101,6 +101,7 @@ TEST_F(HostileTest, BrokenHttpGetsOneLine) {
         {"GET /api/sfx HTTP/1.1\r\n\r\n", Malformed},
         {"GET /api/sfx HTTP/1.1\r\nHost: a/\"b\r\n\r\n", Malformed},
         {"GET /api/sfx?t=%4 HTTP/1.1\r\nHost: a\r\n\r\n", Malformed},
+        {"GET /?room=7 HTTP/1.1\r\nHost: a;$(id)\r\n\r\n", Malformed},
         {"DELETE /api/me HTTP/1.1\r\nHost: a\r\n\r\n", NotFound},
         {"POST /api/guest HTTP/1.1\r\nHost: a\r\nContent-Length: -1\r\n\r\n", Malformed},
         {"POST /api/me/avatar HTTP/1.1\r\nHost: a\r\nContent-Length: 99999999999\r\n\r\n", TooLarge},
@@ -113,10 +114,11 @@ TEST_F(HostileTest, BrokenHttpGetsOneLine) {
     EXPECT_EQ(Guest().Balance(), 1000);
 }
 
-TEST_F(HostileTest, ASecondServerGetsNeitherTheFolderNorThePort) {
+TEST_F(HostileTest, ASecondServerGetsNeitherTheFolderNorThePortAndLeavesNothingBehind) {
     const TemporaryFolder other;
     EXPECT_THROW(LocalServer({.dataFolder = folder.Path()}), std::runtime_error);
-    EXPECT_THROW(LocalServer({.dataFolder = other.Path(), .port = server->Port()}), std::runtime_error);
+    EXPECT_THROW(LocalServer({.dataFolder = other.Path() / "data", .port = server->Port()}), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(other.Path() / "data"));
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ TEST(ServerProgram, PassesOnAReplyFromTheCommandLineAndStopsCleanly) {
     Program server(data, {"--port", "0"});
     ScriptedPlayer player(server.ReadPort());
     ScriptedChannel presence = player.Listen("/ws/presence?");
+    EXPECT_EQ(Program(data, {"feedback"}).ReadLine(), "No player has written yet.");
     player.Post("/api/feedback", {{"text", "好玩"}}).Json();
 
     EXPECT_THAT(Program(data, {"feedback"}).ReadLine(), testing::EndsWith("from " + player.name + ": 好玩"));

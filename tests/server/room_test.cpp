@@ -31,6 +31,19 @@ TEST_F(RoomTest, TheHallSeesALockedRoomComeAndGo) {
     EXPECT_THAT(guest.Get(guest.RoomPath()), IsRefused(Refusals::NoSuchRoom));
 }
 
+TEST_F(RoomTest, AnInviteLinkOpensAPageThatSaysHowToFollowItWithTheGame) {
+    const std::string server = fmt::format("http://127.0.0.1:{}", this->server->Port());
+    const ServerReply invite = Connection(this->server->Port()).Send("GET", "/?room=7", "");
+    EXPECT_EQ(invite.status, 200);
+    EXPECT_THAT(invite.body, HasSubstr("房间 7"));
+    EXPECT_THAT(invite.body, HasSubstr("room 7"));
+    EXPECT_THAT(invite.body, HasSubstr(fmt::format("./play --server {0} '{0}/?room=7'", server)));
+    EXPECT_THAT(invite.body, testing::Not(HasSubstr("src=")));
+
+    const ServerReply bare = Connection(this->server->Port()).Send("GET", "/?room=-3", "");
+    EXPECT_THAT(bare.body, HasSubstr(fmt::format("./play --server {}<", server)));
+}
+
 TEST_F(RoomTest, AStakedRoomNeedsFourWhoHaveSeenTheStakeAndCanPayIt) {
     Guests players = MakeGuests(server->Port(), 4);
     ScriptedPlayer& owner = players[0];

@@ -12,7 +12,9 @@ constexpr std::string_view Files[] = {
     // They put no words on the screen.
     "engine/", "board/", "match/stage/", "match/golden_button", "india/india_board", "india/rules/india_self_test",
     // The league has its own English, and the languages go by their own names.
-    "lobby/league_", "guess/league_card", "look/languages.h"};
+    "lobby/league_", "guess/league_card", "look/languages.h",
+    // A page for the browser, in Chinese and English.
+    "server/api/invite_page"};
 constexpr std::string_view OrbitGuide = "board/effects/ludo_orbit_guide";
 
 // The lists below are separated by bars.

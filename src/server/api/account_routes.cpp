@@ -83,7 +83,7 @@ Answer Guest(const Call& call) {
 }
 
 Answer Register(const Call& call) {
-    const std::string name = Utf::Trim(call.fields.Text("username"));
+    const std::string name = call.fields.Name("username");
     const std::string phone = call.fields.Text("phone");
     CheckName(name);
     Require(phone.size() == PhoneLength && phone.find_first_not_of("0123456789") == std::string::npos,

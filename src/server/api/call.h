@@ -49,6 +49,8 @@ inline Response Done() {
 }
 
 constexpr std::string_view AvatarPath = "/api/me/avatar";
+/// Invite links lead here, followed by "?room=" and the room's number: to a page for the browser that opens one.
+constexpr std::string_view InvitePath = "/";
 
 std::span<const Route> AccountRoutes();
 std::span<const Route> FeedbackRoutes();
@@ -56,5 +58,6 @@ std::span<const Route> RoomRoutes();
 std::span<const Route> MatchRoutes();
 std::span<const Route> LeagueRoutes();
 std::span<const Route> CatalogRoutes();
+std::span<const Route> PageRoutes();
 
 }  // namespace ludo::server

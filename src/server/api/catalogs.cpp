@@ -32,6 +32,18 @@ const ShelfRules& RulesOf(Shelf shelf) {
 
 constexpr std::array AllShelves = {Shelf::Sounds, Shelf::Music, Shelf::Background};
 
+/// Where `path` leads, when that is a regular file inside the shelf's folder (`shelf`, itself without links): a link
+/// from one file of the folder to another is the operator's, while one that leads out of it could hand anyone any file
+/// that the server may read, the database among them.
+std::optional<fs::path> InsideShelf(const fs::path& shelf, const fs::path& path) {
+    std::error_code error;
+    fs::path real = fs::canonical(path, error);
+    if (error || !fs::is_regular_file(real, error)) return std::nullopt;
+    const auto [unmatched, rest] = std::ranges::mismatch(shelf, real);
+    if (unmatched != shelf.end() || rest == real.end()) return std::nullopt;
+    return real;
+}
+
 }  // namespace
 
 Catalogs::Catalogs(fs::path dataFolder) : folder(std::move(dataFolder)) {
@@ -39,17 +51,27 @@ Catalogs::Catalogs(fs::path dataFolder) : folder(std::move(dataFolder)) {
     Rescan();
 }
 
+fs::path Catalogs::ShelfFolder(Shelf shelf) const {
+    std::error_code error;
+    const fs::path named = folder / RulesOf(shelf).folder;
+    fs::path real = fs::canonical(named, error);
+    return error ? named : real;
+}
+
 std::vector<Catalogs::File> Catalogs::Scan(Shelf shelf) const {
     std::vector<File> files;
     std::error_code error;
+    const fs::path shelfFolder = ShelfFolder(shelf);
     for (const fs::directory_entry& entry : fs::directory_iterator(folder / RulesOf(shelf).folder, error)) {
         const std::string extension = ToLowerAscii(entry.path().extension().string());
+        if (!std::ranges::count(RulesOf(shelf).extensions, extension) || !InsideShelf(shelfFolder, entry.path()))
+            continue;
         const std::uintmax_t size = entry.file_size(error);
-        if (error || size > MaxFileSize || !std::ranges::count(RulesOf(shelf).extensions, extension)) continue;
+        if (error || size > MaxFileSize) continue;
 
         const auto changed = entry.last_write_time(error).time_since_epoch().count();
         const std::string version = Secrets::Digest(fmt::format("{} {} {}", entry.path().string(), size, changed));
-        files.push_back({entry.path(), version.substr(0, KeyLength) + extension});
+        files.push_back({entry.path(), version.substr(0, KeyLength) + extension, shelf});
     }
     std::ranges::sort(files, {}, &File::path);
     return files;
@@ -95,7 +117,8 @@ std::string Catalogs::Describe(Shelf shelf, std::string_view host) const {
 std::optional<fs::path> Catalogs::Locate(std::string_view key) const {
     for (const std::vector<File>& files : shelves) {
         const auto file = std::ranges::find(files, key, &File::key);
-        if (file != files.end()) return file->path;
+        // Looked at again: the file may have become a link since the last scan.
+        if (file != files.end()) return InsideShelf(ShelfFolder(file->shelf), file->path);
     }
     return std::nullopt;
 }

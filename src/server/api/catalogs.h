@@ -28,7 +28,8 @@ public:
     std::vector<Shelf> Rescan();
     /// As a reply and as a push, for a client that reached the server under the name `host`.
     std::string Describe(Shelf shelf, std::string_view host) const;
-    /// Only files that a catalog lists have a key, so no request can name any other.
+    /// Only files that a catalog lists have a key, so no request can name any other. Catalogs list only regular files
+    /// that lie inside their folder, also where a link leads to them, and none that a link leads to from elsewhere.
     std::optional<std::filesystem::path> Locate(std::string_view key) const;
 
     /// The content of a file while it is being sent to anyone, else null. A change makes every player fetch the file at
@@ -41,10 +42,13 @@ private:
     struct File {
         std::filesystem::path path;
         std::string key;
+        Shelf shelf;
 
         bool operator==(const File&) const = default;
     };
 
+    /// Without links, where it can be found.
+    std::filesystem::path ShelfFolder(Shelf shelf) const;
     std::vector<File> Scan(Shelf shelf) const;
 
     std::filesystem::path folder;

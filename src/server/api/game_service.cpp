@@ -53,7 +53,8 @@ Account& Call::Player() const {
 }
 
 GameService::GameService(const LocalServer::Options& options) : world(options) {
-    for (const auto area : {AccountRoutes, FeedbackRoutes, RoomRoutes, MatchRoutes, LeagueRoutes, CatalogRoutes}) {
+    for (const auto area :
+         {AccountRoutes, FeedbackRoutes, RoomRoutes, MatchRoutes, LeagueRoutes, CatalogRoutes, PageRoutes}) {
         for (const Route& route : area()) routes[{route.method, route.path}] = &route;
     }
 }

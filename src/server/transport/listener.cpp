@@ -270,7 +270,7 @@ private:
 }  // namespace
 
 struct Listener::Loop {
-    Loop(Service& served, const Tcp::endpoint& endpoint) : service(served), acceptor(context, endpoint) {}
+    explicit Loop(const Tcp::endpoint& endpoint) : acceptor(context, endpoint) {}
 
     void Accept() {
         acceptor.async_accept(context, [this](Error error, TcpSocket connection) {
@@ -282,7 +282,7 @@ struct Listener::Loop {
             }
             connection.set_option(Tcp::no_delay(true), error);
             Accept();
-            std::make_shared<HttpSession>(std::move(connection), service)->Start();
+            std::make_shared<HttpSession>(std::move(connection), *service)->Start();
         });
     }
 
@@ -290,7 +290,7 @@ struct Listener::Loop {
         ticker.expires_after(TickInterval);
         ticker.async_wait([this](Error) {
             KeepTicking();
-            service.Tick();
+            service->Tick();
         });
     }
 
@@ -298,7 +298,7 @@ struct Listener::Loop {
         while (!context.stopped()) Log::Guarded("the server's network thread", [this] { context.run(); });
     }
 
-    Service& service;
+    Service* service = nullptr;
     asio::io_context context{1};
     Tcp::acceptor acceptor;
     asio::steady_timer acceptPause{context};
@@ -307,21 +307,25 @@ struct Listener::Loop {
     std::thread thread;
 };
 
-Listener::Listener(Service& service, const std::string& host, int port) {
+Listener::Listener(const std::string& host, int port) {
     try {
         asio::io_context lookup;
         const auto found = Tcp::resolver(lookup).resolve(host, std::to_string(port), Tcp::resolver::passive);
-        loop = std::make_unique<Loop>(service, found.begin()->endpoint());
+        loop = std::make_unique<Loop>(found.begin()->endpoint());
     } catch (const boost::system::system_error& error) {
         throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}", host, port, error.code().message()));
     }
-    loop->Accept();
-    loop->KeepTicking();
-    loop->thread = std::thread(&Loop::Run, loop.get());
 }
 
 Listener::~Listener() {
     Stop();
+}
+
+void Listener::Start(Service& service) {
+    loop->service = &service;
+    loop->Accept();
+    loop->KeepTicking();
+    loop->thread = std::thread(&Loop::Run, loop.get());
 }
 
 void Listener::Stop() {

@@ -10,10 +10,14 @@ namespace ludo::server {
 /// Speaks HTTP/1.1 and WebSocket for a service, on one thread of its own.
 class Listener {
 public:
-    /// Throws `std::runtime_error` when it cannot listen there.
-    Listener(Service& service, const std::string& host, int port);
+    /// Listens at once, and throws `std::runtime_error` when it cannot listen there, but answers nobody before
+    /// `Start`: a caller can learn that the port is taken before it makes anything that the service needs.
+    Listener(const std::string& host, int port);
     /// Drops every connection. No `Responder` and no `Socket` may be in use any more.
     ~Listener();
+
+    /// Begins to serve, on the listener's own thread. Once only.
+    void Start(Service& service);
 
     /// Returns once the service has been called for the last time.
     void Stop();
