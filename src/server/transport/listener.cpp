@@ -1,5 +1,6 @@
 #include "server/transport/listener.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <deque>
@@ -41,7 +42,20 @@ constexpr auto GoodbyeLimit = 5s;
 constexpr auto AcceptRetry = 100ms;
 constexpr std::size_t MaxUnsentBytes = 2 << 20;
 
-Request ToRequest(HttpMessage& message) {
+/// An address of IPv4 mapped into IPv6 is the IPv4 one.
+std::string ClientOf(const TcpSocket& connection) {
+    Error error;
+    const asio::ip::address address = connection.remote_endpoint(error).address();
+    if (error) return "";
+    if (address.is_v4()) return address.to_string();
+    const asio::ip::address_v6 v6 = address.to_v6();
+    if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
+    asio::ip::address_v6::bytes_type network = v6.to_bytes();
+    std::fill(network.begin() + network.size() / 2, network.end(), 0);
+    return asio::ip::address_v6(network).to_string() + "/64";
+}
+
+Request ToRequest(HttpMessage& message, const std::string& client) {
     const std::string_view target(message.target().data(), message.target().size());
     const std::size_t mark = target.find('?');
     return {.method = message.method() == http::verb::get    ? Request::Method::Get
@@ -50,6 +64,7 @@ Request ToRequest(HttpMessage& message) {
             .path = std::string(target.substr(0, mark)),
             .query = std::string(mark == std::string_view::npos ? "" : target.substr(mark + 1)),
             .host = std::string(message[http::field::host]),
+            .client = client,
             .token = std::string(message["X-Player-Token"]),
             .contentType = std::string(message[http::field::content_type]),
             .body = std::move(message.body())};
@@ -151,7 +166,8 @@ private:
 /// One connection's requests, one after another.
 class HttpSession final : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(TcpSocket connection, Service& served) : stream(std::move(connection)), service(served) {}
+    HttpSession(TcpSocket connection, Service& served)
+        : stream(std::move(connection)), client(ClientOf(stream)), service(served) {}
 
     void Start() {
         ReadHeader();
@@ -202,7 +218,7 @@ private:
         HttpMessage& message = parser->get();
         keepAlive = message.keep_alive();
         if (websocket::is_upgrade(message)) return Upgrade(message);
-        service.Serve(ToRequest(message), [self = shared_from_this()](Response response) {
+        service.Serve(ToRequest(message, client), [self = shared_from_this()](Response response) {
             asio::dispatch(self->stream.get_executor(),
                            [self, ready = std::move(response)]() mutable { self->Write(std::move(ready)); });
         });
@@ -210,7 +226,7 @@ private:
 
     void Upgrade(HttpMessage& message) {
         const auto socket = std::make_shared<SocketSession>(stream.get_executor());
-        auto verdict = service.Admit(ToRequest(message), socket);
+        auto verdict = service.Admit(ToRequest(message, client), socket);
         if (auto* refusal = std::get_if<Response>(&verdict)) return Write(*refusal);
         socket->Start(std::move(stream), message, std::get<Admission>(std::move(verdict)));
     }
@@ -257,6 +273,7 @@ private:
     }
 
     TcpSocket stream;
+    std::string client;
     Service& service;
     asio::steady_timer watchdog{stream.get_executor()};
     Steady::time_point deadline;
