@@ -31,7 +31,7 @@ void AllowManyConnections() {
 
 struct LocalServer::Parts {
     explicit Parts(const Options& options)
-        : host(options.host), service(options), listener(service, options.host, options.port) {}
+        : host(options.host), service(options), listener(service, options.host, options.port, options.behindProxy) {}
 
     ~Parts() {
         listener.Stop();

@@ -121,6 +121,22 @@ TEST_F(LimitsTest, OneAddressMakesTwentyAccountsAtOnceThenOneInTenMinutes) {
     EXPECT_THAT(more.Send("POST", "/api/guest", ""), IsRefused(TooManyAccounts));
 }
 
+TEST_F(LimitsTest, BehindAProxyOnlyThePlayersAddressesCount) {
+    const TemporaryFolder otherFolder;
+    const LocalServer proxied(
+        {.dataFolder = otherFolder.Path(), .behindProxy = true, .manualClock = true, .quickStorage = true});
+    const auto guest = [](int port, std::string_view forwardedFor) {
+        return Connection(port).Send("POST", "/api/guest", fmt::format("X-Forwarded-For: {}\r\n", forwardedFor));
+    };
+    for (int player = 0; player < 21; ++player) {
+        EXPECT_EQ(guest(proxied.Port(), fmt::format("10.0.0.7, 192.0.2.{}", player)).status, 200);
+        const ServerReply ignored = guest(server->Port(), fmt::format("192.0.2.{}", player));
+        EXPECT_EQ(ignored.status, player < 20 ? 200 : TooManyAccounts.status);
+    }
+    for (int again = 0; again < 19; ++again) guest(proxied.Port(), "192.0.2.1");
+    EXPECT_THAT(guest(proxied.Port(), "2001:db8::1, 192.0.2.1"), IsRefused(TooManyAccounts));
+}
+
 TEST_F(LimitsTest, ATableOfFriendsBehindOneRouterNeverMeetsALimit) {
     const std::string router = ScriptedPlayer::NewAddress();
     Guests friends;
