@@ -37,8 +37,8 @@ public:
 
     /// Uses `cost`, also beyond what is left: a use that was not had only makes the wait longer.
     void Use(const Key& key, Time now, Millis cost) {
-        const auto [found, isNew] = fullAt.try_emplace(key, now);
-        found->second = std::max(found->second, now) + cost;
+        Time& full = fullAt.try_emplace(key, now).first->second;
+        full = std::max(full, now) + cost;
     }
     void Use(const Key& key, Time now) { Use(key, now, rate.interval); }
 
@@ -54,8 +54,6 @@ public:
     void Forget(Time now) {
         std::erase_if(fullAt, [&](const auto& entry) { return entry.second <= now; });
     }
-
-    std::size_t Size() const { return fullAt.size(); }
 
 private:
     Rate rate;
