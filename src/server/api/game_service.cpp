@@ -75,7 +75,7 @@ Answer GameService::Handle(const Request& request, bool mayQueue) {
 }
 
 void GameService::Serve(Request request, Responder respond) {
-    // Only this thread posts work, so the room that there is now is still there after the route.
+    // Only this thread posts work, so what `HasRoom` says still holds once the route has run.
     Answer answer = OrRefusal<Answer>([&] { return Handle(request, workers.HasRoom(request.client)); });
     if (auto* response = std::get_if<Response>(&answer)) return respond(std::move(*response));
 
