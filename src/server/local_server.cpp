@@ -33,7 +33,7 @@ struct LocalServer::Parts {
     // The port is taken before the service makes the data folder and its database, so that a server that cannot
     // listen leaves nothing behind.
     explicit Parts(const Options& options)
-        : host(options.host), listener(options.host, options.port), service(options) {
+        : host(options.host), listener(options.host, options.port, options.behindProxy), service(options) {
         listener.Start(service);
     }
 

@@ -22,6 +22,9 @@ public:
         std::string host = "127.0.0.1";
         /// 0 takes any free port.
         int port = 0;
+        /// A proxy on this machine passes the players on: a request from loopback counts as coming from the last
+        /// address in its "X-Forwarded-For", for the limits on guessing and flooding.
+        bool behindProxy = false;
         /// Time stands still but for `Advance`.
         bool manualClock = false;
         /// Where the clock starts; by default at the real time.

@@ -67,6 +67,8 @@ int main(int argc, char** argv) try {
     app.add_option("--host", options.host, "The address to listen on")->capture_default_str();
     app.add_option("--port", options.port, "0 takes any free port")->capture_default_str()->check(CLI::Range(0, 65535));
     app.add_option("--data", options.dataFolder, "The folder of the database and the catalogs")->capture_default_str();
+    app.add_flag("--behind-proxy", options.behindProxy,
+                 "A proxy on this machine passes the players on, and names each in X-Forwarded-For");
     const CLI::App* feedback = app.add_subcommand("feedback", "List the players' feedback");
     CLI::App* reply = app.add_subcommand("reply", "Answer a player's feedback; a running server passes it on");
     reply->add_option("ACCOUNT", account, "The player's account name, as the feedback list shows it")->required();

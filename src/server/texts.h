@@ -25,6 +25,9 @@ constexpr Refusal Failed{500, "服务器出错了，请稍后再试"};
 
 constexpr Refusal WrongLogin{401, "账号或密码错误"};
 constexpr Refusal WrongPassword{403, "密码不对"};
+/// For passwords and room codes alike; a room's refusal with "密码" in it asks for the code again.
+constexpr Refusal TooManyTries{429, "密码错了太多次，请稍后再试"};
+constexpr Refusal TooManyAccounts{429, "这个网络新建的账号太多了，请稍后再试"};
 constexpr Refusal NameLength{400, "用户名应为1到16个字"};
 constexpr Refusal NameForbidden{400, "这个用户名不能用"};
 constexpr Refusal NameHidden{400, "用户名里不能有看不见的字符"};

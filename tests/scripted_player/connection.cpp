@@ -28,6 +28,9 @@ void Connection::Open() {
     descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const timeval patience{.tv_sec = 30};
     setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    sockaddr_in from{.sin_family = AF_INET};
+    Check(inet_pton(AF_INET, source.c_str(), &from.sin_addr) == 1, "read the address to connect from");
+    Check(bind(descriptor, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0, "bind");
     const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     Check(connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0, "connect");
 }

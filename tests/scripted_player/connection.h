@@ -20,7 +20,8 @@ struct ServerReply {
 /// A lost connection, or half a minute of silence, throws `std::runtime_error`.
 class Connection {
 public:
-    explicit Connection(int serverPort) : port(serverPort) {}
+    /// `from` is the loopback address that it connects from, such as "127.0.0.1": any of 127.0.0.0/8 will do.
+    explicit Connection(int serverPort, std::string from = "127.0.0.1") : port(serverPort), source(std::move(from)) {}
     ~Connection() { Close(); }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -40,6 +41,7 @@ private:
     void Receive(std::string& bytes) const;
 
     int port;
+    std::string source;
     int descriptor = -1;
 };
 

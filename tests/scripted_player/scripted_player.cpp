@@ -1,5 +1,6 @@
 #include "scripted_player/scripted_player.h"
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -44,14 +45,23 @@ bool ScriptedChannel::AwaitClose() {
     return WaitUntil([&] { return socket->State() == SocketState::Closed; });
 }
 
-ScriptedPlayer::ScriptedPlayer(int serverPort) : port(serverPort), connection(std::make_unique<Connection>(port)) {
+std::string ScriptedPlayer::NewAddress() {
+    // From 127.1.0.1 on, clear of the 127.0.0.1 that everything else uses; each ends in 1 to 250.
+    static std::atomic<int> count = 0;
+    const int number = count++;
+    return fmt::format("127.{}.{}.{}", 1 + number / 250 / 256 % 254, number / 250 % 256, 1 + number % 250);
+}
+
+ScriptedPlayer::ScriptedPlayer(int serverPort, const std::string& from)
+    : address(from), port(serverPort), connection(std::make_unique<Connection>(port, address)) {
     const ServerReply reply = Post("/api/guest");
     TakeProfile(reply);
     password = reply.Json()["password"].Text();
 }
 
-ScriptedPlayer::ScriptedPlayer(int serverPort, const std::string& login, const std::string& secret)
-    : password(secret), port(serverPort), connection(std::make_unique<Connection>(port)) {
+ScriptedPlayer::ScriptedPlayer(int serverPort, const std::string& login, const std::string& secret,
+                               const std::string& from)
+    : address(from), password(secret), port(serverPort), connection(std::make_unique<Connection>(port, address)) {
     TakeProfile(Post("/api/login", {{"username", login}, {"password", password}}));
 }
 

@@ -36,11 +36,18 @@ private:
 ///     while (...) rival.Play();
 ///
 /// `Get`, `Post` and the turn requests return refusals; the other calls throw on one.
+///
+/// Each player sends its requests from a loopback address of its own, as from a device of its own, unless it is given
+/// one: players given the same address are friends behind one router, as far as the server's limits can tell.
 class ScriptedPlayer {
 public:
+    /// A loopback address that no player of this process has had yet.
+    static std::string NewAddress();
+
     /// Signs in as a new guest.
-    explicit ScriptedPlayer(int serverPort);
-    ScriptedPlayer(int serverPort, const std::string& login, const std::string& secret);
+    explicit ScriptedPlayer(int serverPort, const std::string& from = NewAddress());
+    ScriptedPlayer(int serverPort, const std::string& login, const std::string& secret,
+                   const std::string& from = NewAddress());
 
     ServerReply Get(std::string_view path);
     ServerReply Post(std::string_view path, const Form& form = {});
@@ -73,6 +80,8 @@ public:
     JsonView ResumeLeagueRoom();
     ServerReply LeagueAction(std::string_view action, Form form = {});
 
+    /// Where its requests come from.
+    std::string address;
     std::string name;
     std::string password;
     std::string token;

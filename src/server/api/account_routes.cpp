@@ -47,6 +47,11 @@ std::string_view PictureType(std::string_view bytes) {
     return bytes.starts_with("\x89PNG\r\n\x1a\n") ? "image/png" : bytes.starts_with("\xff\xd8\xff") ? "image/jpeg" : "";
 }
 
+/// Refuses, before anything is counted against the client, one whose share of the hashing queue is taken.
+void RequireQueue(const Call& call) {
+    Require(call.mayQueue, Refusals::Busy);
+}
+
 /// Hashes the password, then calls `next(world, hash)`.
 SlowWork WithHash(const Call& call, std::string password, auto next) {
     return [=, cheap = call.world.cheapHashes]() -> Finish {
@@ -71,6 +76,8 @@ JsonWriter Profile(const Account& account) {
 }
 
 Answer Guest(const Call& call) {
+    RequireQueue(call);
+    call.world.limits.TryNewAccount(call.request.client, call.world.clock.Now());
     const std::string password = Secrets::RandomHex(GuestPasswordBytes);
     return WithHash(call, password, [=](World& world, const std::string& hash) {
         std::string name;
@@ -88,19 +95,31 @@ Answer Register(const Call& call) {
     CheckName(name);
     Require(phone.size() == PhoneLength && phone.find_first_not_of("0123456789") == std::string::npos,
             Refusals::BadPhone);
-    return WithHash(call, NewPassword(call.fields), [=](World& world, const std::string& hash) {
-        Require(!world.accounts.IsNameTaken(name), Refusals::NameTaken);
+    const std::string& password = NewPassword(call.fields);
+    Require(!call.world.accounts.IsNameTaken(name), Refusals::NameTaken);
+    RequireQueue(call);
+    call.world.limits.TryNewAccount(call.request.client, call.world.clock.Now());
+    return WithHash(call, password, [=, client = call.request.client](World& world, const std::string& hash) {
+        // Someone may have taken the name while the password was hashed.
+        if (world.accounts.IsNameTaken(name)) {
+            world.limits.Unmake(client, world.clock.Now());
+            throw Refusals::NameTaken;
+        }
         world.accounts.Create(name, phone, hash);
         return Done();
     });
 }
 
 Answer Login(const Call& call) {
+    RequireQueue(call);
     Account* account = call.world.accounts.Find(Utf::Trim(call.fields.Text("username")));
+    call.world.limits.TryPassword(call.request.client, account, call.world.clock.Now());
     Require(account, Refusals::WrongLogin);
-    return WithPassword(*account, call.fields.Text("password"), Refusals::WrongLogin, [=](World& world) {
-        return Json(Profile(*account).Field("token", world.accounts.IssueToken(*account)));
-    });
+    return WithPassword(*account, call.fields.Text("password"), Refusals::WrongLogin,
+                        [=, client = call.request.client](World& world) {
+                            world.limits.Forgive(client, *account, world.clock.Now());
+                            return Json(Profile(*account).Field("token", world.accounts.IssueToken(*account)));
+                        });
 }
 
 Answer Logout(const Call& call) {
@@ -119,26 +138,31 @@ Answer Bind(const Call& call) {
     Account* account = &call.Player();
     const std::string email = ToLowerAscii(Utf::Trim(call.fields.Text("email")));
     Require(IsEmail(email), Refusals::BadEmail);
-    return WithHash(call, NewPassword(call.fields),
-                    [=, token = call.request.token](World& world, const std::string& hash) {
-                        Require(world.accounts.Authenticate(token), Refusals::SignedOut);
-                        const Account* holder = world.accounts.Find(email);
-                        Require(!holder || holder == account, Refusals::EmailTaken);
-                        world.accounts.SetLogin(*account, email, hash, token);
-                        world.Announce();
-                        return Done();
-                    });
+    const std::string& password = NewPassword(call.fields);
+    RequireQueue(call);
+    return WithHash(call, password, [=, token = call.request.token](World& world, const std::string& hash) {
+        Require(world.accounts.Authenticate(token), Refusals::SignedOut);
+        const Account* holder = world.accounts.Find(email);
+        Require(!holder || holder == account, Refusals::EmailTaken);
+        world.accounts.SetLogin(*account, email, hash, token);
+        world.Announce();
+        return Done();
+    });
 }
 
 Answer Delete(const Call& call) {
     Account* account = &call.Player();
-    return WithPassword(*account, call.fields.Text("password"), Refusals::WrongPassword, [=](World& world) {
-        world.league.Cancel(*account);
-        world.rooms.Evict(*account);
-        world.accounts.Delete(*account);
-        world.Announce();
-        return Done();
-    });
+    RequireQueue(call);
+    call.world.limits.TryPassword(call.request.client, account, call.world.clock.Now());
+    return WithPassword(*account, call.fields.Text("password"), Refusals::WrongPassword,
+                        [=, client = call.request.client](World& world) {
+                            world.limits.Forgive(client, *account, world.clock.Now());
+                            world.league.Cancel(*account);
+                            world.rooms.Evict(*account);
+                            world.accounts.Delete(*account);
+                            world.Announce();
+                            return Done();
+                        });
 }
 
 Answer GetAvatar(const Call& call) {

@@ -23,12 +23,14 @@ struct Call {
     Fields fields;
     /// The number in the path.
     int id = 0;
+    /// Whether slow work for this client would be taken now: each client has only its share of the queue.
+    bool mayQueue = true;
     /// What `Player` found.
     mutable Account* player = nullptr;
 };
 
 /// Slow work, such as hashing a password. It runs on another thread and must not touch the world; the function that it
-/// returns may, and gives the response.
+/// returns may, and gives the response. A route asks `Call::mayQueue` before it counts anything against the client.
 using Finish = std::function<Response(World&)>;
 using SlowWork = std::function<Finish()>;
 using Answer = std::variant<Response, SlowWork>;

@@ -63,23 +63,24 @@ std::size_t GameService::BodyLimit(std::string_view path) const {
     return path == AvatarPath ? MaxAvatarForm : MaxForm;
 }
 
-Answer GameService::Handle(const Request& request) {
+Answer GameService::Handle(const Request& request, bool mayQueue) {
     CheckHost(request);
     const auto [pattern, id] = Pattern(request.path);
     const auto route = routes.find({request.method, pattern});
     Require(route != routes.end(), Refusals::NotFound);
 
     const bool hasForm = request.method == Request::Method::Post && request.path != AvatarPath;
-    const Call call{world, request, Fields(hasForm ? request.body : request.query), id};
+    const Call call{world, request, Fields(hasForm ? request.body : request.query), id, mayQueue};
     const std::scoped_lock lock(mutex);
     return route->second->handle(call);
 }
 
 void GameService::Serve(Request request, Responder respond) {
-    Answer answer = OrRefusal<Answer>([&] { return Handle(request); });
+    // Only this thread posts work, so what `HasRoom` says still holds once the route has run.
+    Answer answer = OrRefusal<Answer>([&] { return Handle(request, workers.HasRoom(request.client)); });
     if (auto* response = std::get_if<Response>(&answer)) return respond(std::move(*response));
 
-    const bool posted = workers.Post([this, respond, work = std::get<SlowWork>(std::move(answer))] {
+    const bool posted = workers.Post(request.client, [this, respond, work = std::get<SlowWork>(std::move(answer))] {
         respond(OrRefusal<Response>([&] { return With(work()); }));
     });
     if (!posted) respond(Response::Refuse(Refusals::Busy));

@@ -30,7 +30,7 @@ public:
     void Tick() override;
 
 private:
-    Answer Handle(const Request& request);
+    Answer Handle(const Request& request, bool mayQueue);
     Admission Subscribe(const Request& request, std::weak_ptr<Socket> socket);
 
     std::map<std::pair<Request::Method, std::string_view>, const Route*> routes;

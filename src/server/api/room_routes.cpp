@@ -52,7 +52,12 @@ Answer Enter(const Call& call) {
     const Room* holding = call.world.rooms.Holding(call.Player());
     if (holding && holding->Id() != call.id) return Pull(call, *holding);
     Room& room = RoomOf(call);
-    call.world.rooms.Enter(room, call.Player(), call.fields.Text("password"));
+    const std::string& code = call.fields.Text("password");
+    // A member comes back without a code, and is never slowed.
+    if (!room.Find(call.Player())) {
+        call.world.limits.TryRoomCode(room, call.Player(), call.request.client, code, call.world.clock.Now());
+    }
+    call.world.rooms.Enter(room, call.Player(), code);
     return Changed(call, room);
 }
 

@@ -11,6 +11,7 @@ using namespace std::chrono_literals;
 constexpr Millis AnnounceInterval = 1s;
 constexpr Millis ScanInterval = 2s;
 constexpr Millis PingInterval = 20s;
+constexpr Millis ForgetInterval = 1min;
 
 bool IsDue(Time& next, Time now, Millis interval) {
     if (now < next) return false;
@@ -43,6 +44,7 @@ void World::Update() {
     league.Update();
     if (IsDue(nextAnnouncement, now, AnnounceInterval)) Announce();
     if (IsDue(nextPing, now, PingInterval)) Ping();
+    if (IsDue(nextForget, now, ForgetInterval)) limits.Forget(now);
     if (IsDue(nextScan, now, ScanInterval)) {
         AnnounceCatalogs();
         AnnounceReplies();

@@ -2,6 +2,7 @@
 
 #include "server/api/catalogs.h"
 #include "server/api/channels.h"
+#include "server/api/limits.h"
 #include "server/lobby/league.h"
 #include "server/local_server.h"
 #include "server/store/checkpointer.h"
@@ -35,6 +36,7 @@ private:
     Time nextAnnouncement;
     Time nextScan;
     Time nextPing;
+    Time nextForget;
 
 public:
     bool cheapHashes;
@@ -47,6 +49,7 @@ public:
     Channels channels;
     Rooms rooms;
     League league;
+    Limits limits;
 };
 
 }  // namespace ludo::server

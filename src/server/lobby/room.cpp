@@ -38,7 +38,7 @@ bool Room::IsAway(const Member& member) const {
 
 void Room::RequireAdmission(const std::string& offeredCode) const {
     Require(!terms.IsLeague(), Refusals::NotInLeague);
-    Require(code.empty() || offeredCode == code, Refusals::WrongRoomCode);
+    Require(Opens(offeredCode), Refusals::WrongRoomCode);
     Require(members.size() < MaxMembers, Refusals::RoomFull);
 }
 

@@ -36,6 +36,8 @@ public:
 
     /// Refuses a wrong code and a full room.
     void RequireAdmission(const std::string& offeredCode) const;
+    /// Whether that is the room's code, or the room has none.
+    bool Opens(const std::string& offeredCode) const { return code.empty() || offeredCode == code; }
     /// The first to come is the owner.
     void Add(Account& account);
     /// Notes that the member's client is alive. Refuses anyone else.

@@ -1,5 +1,6 @@
 #include "server/transport/listener.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <deque>
@@ -41,7 +42,30 @@ constexpr auto GoodbyeLimit = 5s;
 constexpr auto AcceptRetry = 100ms;
 constexpr std::size_t MaxUnsentBytes = 2 << 20;
 
-Request ToRequest(HttpMessage& message) {
+/// An address of IPv4 mapped into IPv6 is the IPv4 one.
+std::string ClientOf(const asio::ip::address& address) {
+    if (address.is_v4()) return address.to_string();
+    const asio::ip::address_v6 v6 = address.to_v6();
+    if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
+    asio::ip::address_v6::bytes_type network = v6.to_bytes();
+    std::fill(network.begin() + network.size() / 2, network.end(), 0);
+    return asio::ip::address_v6(network).to_string() + "/64";
+}
+
+/// The proxy appends the address that it was reached from, so only the last one can be trusted.
+std::optional<asio::ip::address> ForwardedFor(const HttpMessage& message) {
+    const std::string_view header(message["X-Forwarded-For"].data(), message["X-Forwarded-For"].size());
+    const std::string_view last = header.substr(header.rfind(',') + 1);
+    const std::size_t start = last.find_first_not_of(' ');
+    if (start == std::string_view::npos) return std::nullopt;
+    Error error;
+    const auto address = asio::ip::make_address(last.substr(start, last.find_last_not_of(' ') + 1 - start), error);
+    return error ? std::nullopt : std::optional(address);
+}
+
+Request ToRequest(HttpMessage& message, const std::optional<asio::ip::address>& peer, bool trustLocalProxy) {
+    std::optional<asio::ip::address> client = peer;
+    if (trustLocalProxy && peer && peer->is_loopback()) client = ForwardedFor(message).value_or(*peer);
     const std::string_view target(message.target().data(), message.target().size());
     const std::size_t mark = target.find('?');
     return {.method = message.method() == http::verb::get    ? Request::Method::Get
@@ -50,6 +74,7 @@ Request ToRequest(HttpMessage& message) {
             .path = std::string(target.substr(0, mark)),
             .query = std::string(mark == std::string_view::npos ? "" : target.substr(mark + 1)),
             .host = std::string(message[http::field::host]),
+            .client = client ? ClientOf(*client) : "",
             .token = std::string(message["X-Player-Token"]),
             .contentType = std::string(message[http::field::content_type]),
             .body = std::move(message.body())};
@@ -151,7 +176,12 @@ private:
 /// One connection's requests, one after another.
 class HttpSession final : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(TcpSocket connection, Service& served) : stream(std::move(connection)), service(served) {}
+    HttpSession(TcpSocket connection, Service& served, bool trustLocalProxy)
+        : stream(std::move(connection)), service(served), trustProxy(trustLocalProxy) {
+        Error error;
+        const asio::ip::address address = stream.remote_endpoint(error).address();
+        if (!error) peer = address;
+    }
 
     void Start() {
         ReadHeader();
@@ -202,7 +232,7 @@ private:
         HttpMessage& message = parser->get();
         keepAlive = message.keep_alive();
         if (websocket::is_upgrade(message)) return Upgrade(message);
-        service.Serve(ToRequest(message), [self = shared_from_this()](Response response) {
+        service.Serve(ToRequest(message, peer, trustProxy), [self = shared_from_this()](Response response) {
             asio::dispatch(self->stream.get_executor(),
                            [self, ready = std::move(response)]() mutable { self->Write(std::move(ready)); });
         });
@@ -210,7 +240,7 @@ private:
 
     void Upgrade(HttpMessage& message) {
         const auto socket = std::make_shared<SocketSession>(stream.get_executor());
-        auto verdict = service.Admit(ToRequest(message), socket);
+        auto verdict = service.Admit(ToRequest(message, peer, trustProxy), socket);
         if (auto* refusal = std::get_if<Response>(&verdict)) return Write(*refusal);
         socket->Start(std::move(stream), message, std::get<Admission>(std::move(verdict)));
     }
@@ -258,6 +288,8 @@ private:
 
     TcpSocket stream;
     Service& service;
+    bool trustProxy;
+    std::optional<asio::ip::address> peer;
     asio::steady_timer watchdog{stream.get_executor()};
     Steady::time_point deadline;
     beast::flat_buffer buffer;
@@ -270,7 +302,8 @@ private:
 }  // namespace
 
 struct Listener::Loop {
-    explicit Loop(const Tcp::endpoint& endpoint) : acceptor(context, endpoint) {}
+    Loop(const Tcp::endpoint& endpoint, bool trustLocalProxy)
+        : trustProxy(trustLocalProxy), acceptor(context, endpoint) {}
 
     void Accept() {
         acceptor.async_accept(context, [this](Error error, TcpSocket connection) {
@@ -282,7 +315,7 @@ struct Listener::Loop {
             }
             connection.set_option(Tcp::no_delay(true), error);
             Accept();
-            std::make_shared<HttpSession>(std::move(connection), *service)->Start();
+            std::make_shared<HttpSession>(std::move(connection), *service, trustProxy)->Start();
         });
     }
 
@@ -299,6 +332,7 @@ struct Listener::Loop {
     }
 
     Service* service = nullptr;
+    bool trustProxy;
     asio::io_context context{1};
     Tcp::acceptor acceptor;
     asio::steady_timer acceptPause{context};
@@ -307,11 +341,11 @@ struct Listener::Loop {
     std::thread thread;
 };
 
-Listener::Listener(const std::string& host, int port) {
+Listener::Listener(const std::string& host, int port, bool trustLocalProxy) {
     try {
         asio::io_context lookup;
         const auto found = Tcp::resolver(lookup).resolve(host, std::to_string(port), Tcp::resolver::passive);
-        loop = std::make_unique<Loop>(found.begin()->endpoint());
+        loop = std::make_unique<Loop>(found.begin()->endpoint(), trustLocalProxy);
     } catch (const boost::system::system_error& error) {
         throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}", host, port, error.code().message()));
     }

@@ -11,8 +11,10 @@ namespace ludo::server {
 class Listener {
 public:
     /// Listens at once, and throws `std::runtime_error` when it cannot listen there, but answers nobody before
-    /// `Start`: a caller can learn that the port is taken before it makes anything that the service needs.
-    Listener(const std::string& host, int port);
+    /// `Start`: a caller can learn that the port is taken before it makes anything that the service needs. With
+    /// `trustLocalProxy`, a request from loopback comes from the last address of its "X-Forwarded-For" header, when it
+    /// has one.
+    Listener(const std::string& host, int port, bool trustLocalProxy = false);
     /// Drops every connection. No `Responder` and no `Socket` may be in use any more.
     ~Listener();
 

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "server/clock.h"
+
+namespace ludo::server {
+
+/// How often something may be done: `burst` times at once, then once more every `interval`.
+struct Rate {
+    int burst = 1;
+    Millis interval{};
+
+    Millis Capacity() const { return burst * interval; }
+};
+
+/// What each key (a client's address, an account, a room) has left of a rate, on the server's clock. Each use costs
+/// one `interval` unless it says otherwise, and what has been used comes back at its rate:
+///
+///     if (!misses.Has(client, now)) throw ...;
+///     misses.Use(client, now);
+///
+/// It is not safe for threads: the world's lock guards it.
+template <class Key>
+class Allowance {
+public:
+    explicit Allowance(Rate allowed) : rate(allowed) {}
+
+    /// Whether the key may use `cost` now.
+    bool Has(const Key& key, Time now, Millis cost) const {
+        const auto found = fullAt.find(key);
+        const Time from = found == fullAt.end() ? now : std::max(found->second, now);
+        return from + cost - now <= rate.Capacity();
+    }
+    bool Has(const Key& key, Time now) const { return Has(key, now, rate.interval); }
+
+    /// Uses `cost`, also beyond what is left: a use that was not had only makes the wait longer.
+    void Use(const Key& key, Time now, Millis cost) {
+        Time& full = fullAt.try_emplace(key, now).first->second;
+        full = std::max(full, now) + cost;
+    }
+    void Use(const Key& key, Time now) { Use(key, now, rate.interval); }
+
+    /// Gives back one use, for a try that turned out to be right.
+    void GiveBack(const Key& key, Time now) {
+        const auto found = fullAt.find(key);
+        if (found == fullAt.end()) return;
+        found->second -= rate.interval;
+        if (found->second <= now) fullAt.erase(found);
+    }
+
+    /// Forgets the keys that have their whole allowance again, so that memory follows only the recent.
+    void Forget(Time now) {
+        std::erase_if(fullAt, [&](const auto& entry) { return entry.second <= now; });
+    }
+
+private:
+    Rate rate;
+    /// When each key that has used some has all of it back.
+    std::unordered_map<Key, Time> fullAt;
+};
+
+}  // namespace ludo::server

@@ -1,0 +1,98 @@
+#include "server/api/limits.h"
+
+#include "engine/core/log.h"
+#include "server/texts.h"
+
+namespace ludo::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Every 4-digit code from one address takes (10,000 - 10) x 15 s, some 42 hours; from many, the room's pace still
+// makes it 14 hours. One address alone cannot use up a room's allowance, so it cannot shut out the room's friends.
+constexpr Rate CodeMissesOfClient{.burst = 10, .interval = 15s};
+constexpr Rate CodeMissesOfPlayer{.burst = 5, .interval = 15s};
+constexpr Rate CodeMissesOfRoom{.burst = 20, .interval = 5s};
+
+// An account gets back a miss sooner than one address can spend it, so a flood from one address never shuts out the
+// account's owner.
+constexpr Rate PasswordMissesOfClient{.burst = 20, .interval = 30s};
+constexpr Rate PasswordMissesOfAccount{.burst = 30, .interval = 20s};
+
+// A table is eight at most, and each makes a guest at the first start.
+constexpr Rate AccountsOfClient{.burst = 20, .interval = 10min};
+
+// Seconds of speech: one take of the longest (8 s, or 9 s of bytes) with room to spare, and at least a second for
+// each take, since a person presses and lets go.
+constexpr Rate SpeechOfMember{.burst = 12, .interval = 1s};
+constexpr Millis ShortestTake = 1s;
+
+}  // namespace
+
+Limits::Limits()
+    : codeMissesOfClient(CodeMissesOfClient),
+      codeMissesOfPlayer(CodeMissesOfPlayer),
+      codeMissesOfRoom(CodeMissesOfRoom),
+      passwordMissesOfClient(PasswordMissesOfClient),
+      passwordMissesOfAccount(PasswordMissesOfAccount),
+      accountsOfClient(AccountsOfClient),
+      speechOfMember(SpeechOfMember) {}
+
+void Limits::TryRoomCode(const Room& room, const Account& player, const std::string& client, const std::string& code,
+                         Time now) {
+    if (!room.IsLocked() || code.empty()) return;
+    Require(codeMissesOfClient.Has(client, now) && codeMissesOfPlayer.Has(player.key, now) &&
+                codeMissesOfRoom.Has(room.Id(), now),
+            Refusals::TooManyTries);
+    if (room.Opens(code)) return;
+    codeMissesOfClient.Use(client, now);
+    codeMissesOfPlayer.Use(player.key, now);
+    codeMissesOfRoom.Use(room.Id(), now);
+    throw Refusals::WrongRoomCode;
+}
+
+void Limits::TryPassword(const std::string& client, const Account* account, Time now) {
+    Require(passwordMissesOfClient.Has(client, now) && (!account || passwordMissesOfAccount.Has(account->key, now)),
+            Refusals::TooManyTries);
+    passwordMissesOfClient.Use(client, now);
+    if (account) passwordMissesOfAccount.Use(account->key, now);
+}
+
+void Limits::Forgive(const std::string& client, const Account& account, Time now) {
+    passwordMissesOfClient.GiveBack(client, now);
+    passwordMissesOfAccount.GiveBack(account.key, now);
+}
+
+void Limits::TryNewAccount(const std::string& client, Time now) {
+    Require(accountsOfClient.Has(client, now), Refusals::TooManyAccounts);
+    accountsOfClient.Use(client, now);
+}
+
+void Limits::Unmake(const std::string& client, Time now) {
+    accountsOfClient.GiveBack(client, now);
+}
+
+bool Limits::PassVoice(const Account& speaker, Millis audio, Time now) {
+    const Millis cost = std::max(audio, ShortestTake);
+    if (!speechOfMember.Has(speaker.key, now, cost)) {
+        if (hushed.insert(speaker.key).second)
+            Log::Warn("[Server] {} sends voice faster than anyone can speak; takes are dropped", speaker.name);
+        return false;
+    }
+    hushed.erase(speaker.key);
+    speechOfMember.Use(speaker.key, now, cost);
+    return true;
+}
+
+void Limits::Forget(Time now) {
+    codeMissesOfClient.Forget(now);
+    codeMissesOfPlayer.Forget(now);
+    codeMissesOfRoom.Forget(now);
+    passwordMissesOfClient.Forget(now);
+    passwordMissesOfAccount.Forget(now);
+    accountsOfClient.Forget(now);
+    speechOfMember.Forget(now);
+    std::erase_if(hushed, [&](int key) { return speechOfMember.Has(key, now, SpeechOfMember.Capacity()); });
+}
+
+}  // namespace ludo::server

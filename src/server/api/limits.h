@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <unordered_set>
+
+#include "server/allowance.h"
+#include "server/lobby/room.h"
+
+namespace ludo::server {
+
+/// How often a client may try what can be guessed or flooded: trying every room code or many passwords from one
+/// address takes days, a flood from one address costs everyone else nothing, and a table of friends behind one router
+/// never meets a limit. A client is `Request::client`. The figures are in README.md.
+///
+/// Each `Try` refuses with `Refusals::TooManyTries` or `Refusals::TooManyAccounts` before anything has changed.
+class Limits {
+public:
+    Limits();
+
+    /// For one who is not a member of the room: refuses a code while the player, their address or the room has missed
+    /// too often of late, and refuses a wrong one, which counts as a miss for all three. A room without a code, and an
+    /// empty try (the client's first knock from an invite link), cost nothing.
+    void TryRoomCode(const Room& room, const Account& player, const std::string& client, const std::string& code,
+                     Time now);
+
+    /// Before a password is checked: refuses while the address, or the account when there is one, has missed too
+    /// often of late. The try counts as a miss for both until `Forgive`.
+    void TryPassword(const std::string& client, const Account* account, Time now);
+    /// The password was right.
+    void Forgive(const std::string& client, const Account& account, Time now);
+
+    /// Before a guest or a registration: refuses while the address has made too many accounts of late, and counts one
+    /// until `Unmake`.
+    void TryNewAccount(const std::string& client, Time now);
+    /// The account was not made after all.
+    void Unmake(const std::string& client, Time now);
+
+    /// Whether a member's voice take, of `audio` length, may go out to the room; counts it when it may. One who holds
+    /// the talk key can only speak as fast as time passes.
+    bool PassVoice(const Account& speaker, Millis audio, Time now);
+
+    /// Forgets whoever has their whole allowance back.
+    void Forget(Time now);
+
+private:
+    Allowance<std::string> codeMissesOfClient;
+    Allowance<int> codeMissesOfPlayer;
+    Allowance<int> codeMissesOfRoom;
+    Allowance<std::string> passwordMissesOfClient;
+    Allowance<int> passwordMissesOfAccount;
+    Allowance<std::string> accountsOfClient;
+    Allowance<int> speechOfMember;
+    /// Members whose takes are being dropped, so that a flood is logged once.
+    std::unordered_set<int> hushed;
+};
+
+}  // namespace ludo::server
