@@ -39,9 +39,12 @@ std::string Refusal(const Reply& reply, std::string_view fallback) {
     return reply.ok || text.empty() || Contains(text, "已拒绝") ? std::string{fallback} : text;
 }
 
-/// The automatic paths tell the player nothing of a refusal, only of a server that is out of reach.
+/// The automatic paths tell the player nothing of a refusal, only of a server that is out of reach or that asks them to
+/// wait (too many new accounts or wrong passwords from their network), since the form they land on would not say why.
 LoginOutcome Automatic(const Reply& reply, std::optional<Profile> profile) {
+    constexpr int TooMany = 429;
     if (profile) return {.profile = std::move(profile)};
+    if (reply.status == TooMany) return {.notice = Refusal(reply, "服务器正忙，请稍后再试")};
     return {.notice = Unreachable(reply) ? std::string{NoConnection} : ""};
 }
 

@@ -252,6 +252,12 @@ TEST_F(SignInTest, AServerOutOfReachIsToldOnTheFormOnceAndItsAddressLogged) {
     EXPECT_TRUE(Robot::Shows("进入大厅"));
 }
 
+TEST_F(SignInTest, AServerThatAsksToWaitIsToldOnTheForm) {
+    Answer("/api/guest", 429, "这个网络新建的账号太多了，请稍后再试");
+    OpenToForm();
+    EXPECT_TRUE(Awaits("这个网络新建的账号太多了，请稍后再试"));
+}
+
 TEST_F(SignInTest, OnlyStatus200Deletes) {
     OpenToLobby();
     Answer("/api/me/delete", 202, "");
