@@ -70,6 +70,12 @@ TEST(RightToLeft, DisplayOrderKeepsNumbersLinesBracketsAndColours) {
         {"α <color=#F6C84A>βγ 12</color> <color=#3B82F6>δ 3</color>",
          "<color=#3B82F6>3 δ</color> <color=#F6C84A>12 γβ</color> α"},
         {"α <color=", "=color< α"},
+        // A sign at the end of a number belongs to the sentence, between two digits to the number.
+        {"αβ 6.", ".6 βα"},
+        {"αβ 3, γ 18.", ".18 γ ,3 βα"},
+        {"αβ:6", "6:βα"},
+        {"αβ 12:30, v1.2", "v1.2 ,12:30 βα"},
+        {"αβ <color=#F6C84A>6</color>.", ".<color=#F6C84A>6</color> βα"},
     };
     for (const auto& [logical, visual] : Cases) EXPECT_EQ(LudoLang::Visual(logical), visual);
 }
