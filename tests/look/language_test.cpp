@@ -35,7 +35,7 @@ TEST(TranslationTable, KeepsTheGoodLinesOfAMalformedFile) {
 
 TEST(TranslationTable, ReplacesPhrasesOnlyWhereTheyAreWholeWords) {
     const TranslationTable table{
-        "房间\tRoom\n返回房间\tBack\n积分\tPoints\n不够\t too low\n开\tOpen\n红\tRed\n规则\t规则书"};
+        "房间\tRoom\n返回房间\tBack\n积分\tPoints\n不够\t too low\n开\tOpen\n红\tRed\n规则\t规则书\n 次\t "};
     constexpr Case Cases[] = {
         {"房间 12", "Room 12"},
         {"返回房间 1，房间 2", "Back 1，Room 2"},
@@ -45,6 +45,8 @@ TEST(TranslationTable, ReplacesPhrasesOnlyWhereTheyAreWholeWords) {
         {"开", "Open"},
         {"开 红", "开 Red"},
         {"规则 规则", "规则书 规则书"},
+        {"积分 2 次", "Points 2"},
+        {"积分 2 次 ", "Points 2  "},
     };
     for (const auto& [source, shown] : Cases) EXPECT_EQ(table.Translate(source), shown);
 }
