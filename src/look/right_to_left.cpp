@@ -90,6 +90,9 @@ bool ConnectsForward(char32_t letter) {
 }
 
 constexpr std::u32string_view LtrSigns = U"%+,-./:";
+/// Signs that read forwards only between two characters of a run, as in 1,250.5 or 12:30. At either end of one, as
+/// the full stop in "… 6." or the colon in "…:6", they keep their place in the right-to-left sentence.
+constexpr std::u32string_view Separators = U",./:";
 /// Each opening bracket is followed by its closing one.
 constexpr std::u32string_view Brackets = U"()[]{}«»‹›（）【】「」《》";
 constexpr std::string_view OpeningTag = "<color=";
@@ -98,6 +101,10 @@ constexpr std::string_view ClosingTag = "</color>";
 bool Ltr(char32_t c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
            LtrSigns.find(c) != LtrSigns.npos;
+}
+
+bool Separator(char32_t c) {
+    return Separators.find(c) != Separators.npos;
 }
 
 char32_t Mirrored(char32_t character) {
@@ -143,12 +150,18 @@ std::string WriteTags(std::span<const Inked> characters) {
     return text;
 }
 
-/// Reverses every longest run of characters that `belongs` accepts.
-void ReverseRuns(std::span<Inked> characters, bool (*belongs)(char32_t)) {
+/// Reverses every longest run of characters that `belongs` accepts, less the characters at its ends that `loose`
+/// accepts.
+void ReverseRuns(std::span<Inked> characters, bool (*belongs)(char32_t), bool (*loose)(char32_t) = nullptr) {
     for (auto at = characters.begin(); at != characters.end();) {
-        const auto first = std::ranges::find_if(at, characters.end(), belongs, &Inked::character);
+        auto first = std::ranges::find_if(at, characters.end(), belongs, &Inked::character);
         at = std::ranges::find_if_not(first, characters.end(), belongs, &Inked::character);
-        std::reverse(first, at);
+        auto last = at;
+        if (loose) {
+            while (first != last && loose(first->character)) ++first;
+            while (last != first && loose(std::prev(last)->character)) --last;
+        }
+        std::reverse(first, last);
     }
 }
 
@@ -169,7 +182,7 @@ std::string ShapeArabic(std::string_view text) {
 std::string Visual(std::string_view shaped) {
     std::vector<Inked> characters = ReadTags(shaped);
     ReverseRuns(characters, [](char32_t character) { return character != '\n'; });
-    ReverseRuns(characters, Ltr);
+    ReverseRuns(characters, Ltr, Separator);
     for (Inked& each : characters) each.character = Mirrored(each.character);
     return WriteTags(characters);
 }

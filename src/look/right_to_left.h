@@ -10,7 +10,8 @@ namespace ludo::LudoLang {
 std::string ShapeArabic(std::string_view text);
 
 /// Puts each line into display order: reversed, but with runs of digits and Latin letters still reading forwards,
-/// brackets facing what they enclose, and <color> tags around the same characters as before.
+/// brackets facing what they enclose, and <color> tags around the same characters as before. A full stop, comma,
+/// colon or slash belongs to such a run only between two of its characters: the stop in "… 6." ends the sentence.
 std::string Visual(std::string_view shaped);
 
 }  // namespace ludo::LudoLang

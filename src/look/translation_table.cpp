@@ -49,6 +49,8 @@ std::optional<std::string> TranslationTable::Translate(std::string_view source) 
 
     std::u32string text = Utf::Decode(source);
     for (const Phrase& phrase : phrases) ReplaceBounded(text, phrase);
+    // A word that a language leaves out is entered as a space (" 次" as " "), which must not linger at the end.
+    if (!source.ends_with(' ')) text.erase(text.find_last_not_of(U' ') + 1);
     return Utf::Encode(text);
 }
 

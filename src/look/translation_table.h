@@ -23,7 +23,8 @@ public:
     explicit TranslationTable(std::string_view file);
 
     /// The entry for the whole text, or else the text with every known phrase replaced where it stands as a word of its
-    /// own, longest phrase first. None when there is nothing to translate: no entry and no Chinese.
+    /// own, longest phrase first, and without the spaces that this leaves at its end. None when there is nothing to
+    /// translate: no entry and no Chinese.
     std::optional<std::string> Translate(std::string_view source) const;
 
 private:

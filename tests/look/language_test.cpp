@@ -35,7 +35,7 @@ TEST(TranslationTable, KeepsTheGoodLinesOfAMalformedFile) {
 
 TEST(TranslationTable, ReplacesPhrasesOnlyWhereTheyAreWholeWords) {
     const TranslationTable table{
-        "房间\tRoom\n返回房间\tBack\n积分\tPoints\n不够\t too low\n开\tOpen\n红\tRed\n规则\t规则书"};
+        "房间\tRoom\n返回房间\tBack\n积分\tPoints\n不够\t too low\n开\tOpen\n红\tRed\n规则\t规则书\n 次\t "};
     constexpr Case Cases[] = {
         {"房间 12", "Room 12"},
         {"返回房间 1，房间 2", "Back 1，Room 2"},
@@ -45,6 +45,8 @@ TEST(TranslationTable, ReplacesPhrasesOnlyWhereTheyAreWholeWords) {
         {"开", "Open"},
         {"开 红", "开 Red"},
         {"规则 规则", "规则书 规则书"},
+        {"积分 2 次", "Points 2"},
+        {"积分 2 次 ", "Points 2  "},
     };
     for (const auto& [source, shown] : Cases) EXPECT_EQ(table.Translate(source), shown);
 }
@@ -70,6 +72,12 @@ TEST(RightToLeft, DisplayOrderKeepsNumbersLinesBracketsAndColours) {
         {"α <color=#F6C84A>βγ 12</color> <color=#3B82F6>δ 3</color>",
          "<color=#3B82F6>3 δ</color> <color=#F6C84A>12 γβ</color> α"},
         {"α <color=", "=color< α"},
+        // A sign at the end of a number belongs to the sentence, between two digits to the number.
+        {"αβ 6.", ".6 βα"},
+        {"αβ 3, γ 18.", ".18 γ ,3 βα"},
+        {"αβ:6", "6:βα"},
+        {"αβ 12:30, v1.2", "v1.2 ,12:30 βα"},
+        {"αβ <color=#F6C84A>6</color>.", ".<color=#F6C84A>6</color> βα"},
     };
     for (const auto& [logical, visual] : Cases) EXPECT_EQ(LudoLang::Visual(logical), visual);
 }

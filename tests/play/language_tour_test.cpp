@@ -1,6 +1,9 @@
 #include <set>
+#include <span>
 
+#include "engine/canvas/button.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/ui_rect.h"
 #include "lobby/league_view.h"
 #include "look/lang_pick.h"
 #include "look/ludo_lang.h"
@@ -51,7 +54,8 @@ protected:
 
 private:
     void Proofread(std::string_view screen) {
-        for (const auto& [label, text, rect] : Ui::VisibleLabels()) {
+        const std::vector<VisibleLabel> labels = Ui::VisibleLabels();
+        for (const auto& [label, text, rect] : labels) {
             const auto check = [&](bool sound, std::string_view fault) {
                 if (sound || !reported.insert(text).second) return;
                 ADD_FAILURE() << screen << ": \"" << text << "\" " << fault;
@@ -60,7 +64,42 @@ private:
             check(LudoLang::Chinese() || endonym || !HasHan(text), "is not translated");
             check(!label->HasMissingGlyph(), "lacks a glyph");
             check(!label->Truncated(), "is cut off");
+            const int largest = LargestNeighbour(*label, labels);
+            check(label->FittedSize() > SmallestShare * largest,
+                  fmt::format("is fitted to {} beside keys of {}", label->FittedSize(), largest));
         }
+    }
+
+    /// A caption shrunk to fit may be smaller than those of the keys beside it, but not by this much or more.
+    static constexpr double SmallestShare = 0.7;
+
+    /// The key whose caption the label is: a plate that can be tapped, and not much taller than its text.
+    static const Object* KeyOf(const Label& label) {
+        const Object* key = label.Owner().Parent();
+        if (!key || !key->Get<Button>()) return nullptr;
+        const UiRect* plate = key->Get<UiRect>();
+        return plate && plate->Local().height <= 3 * label.FontSize() ? key : nullptr;
+    }
+    /// Keys side by side in one row on screen, of about one height.
+    static bool SideBySide(const Object& key, const Object& other) {
+        const std::optional<Rect> a = Ui::VisibleRect(key), b = Ui::VisibleRect(other);
+        if (!a || !b) return false;
+        const float height = a->height;
+        return std::abs(a->Center().y - b->Center().y) < 0.2f * height &&
+               std::abs(a->height - b->height) < 0.2f * height;
+    }
+    /// The largest size that the captions of the keys beside the label's own are fitted to, of those that were given
+    /// about its size.
+    static int LargestNeighbour(const Label& label, std::span<const VisibleLabel> labels) {
+        const Object* key = KeyOf(label);
+        int largest = 0;
+        for (const VisibleLabel& other : labels) {
+            const Object* otherKey = KeyOf(*other.label);
+            if (!key || !otherKey || otherKey == key || !SideBySide(*key, *otherKey)) continue;
+            const double given = double(other.label->FontSize()) / label.FontSize();
+            if (given > 0.8 && given < 1.25) largest = std::max(largest, other.label->FittedSize());
+        }
+        return largest;
     }
 
     std::set<std::string> reported;

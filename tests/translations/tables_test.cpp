@@ -116,7 +116,7 @@ TEST(Translations, ComposedTextsComeOutWhole) {
         {"你 掷了 6，再掷一次", "You rolled 6, one more roll", "你 擲了 6，再擲一次"},
         {"你 走到了  机器人蓝 掷骰子", "You moved.  Blue bot to roll", "你 走到了  機器人藍 擲骰子"},
         {"小明 吃子，再掷一次", "小明 made a capture, one more roll", "小明 吃子，再擲一次"},
-        {"今日还可反馈 2 次", "Messages left today: 2 ", "今日還可回饋 2 次"},
+        {"今日还可反馈 2 次", "Messages left today: 2", "今日還可回饋 2 次"},
     };
     const TranslationTable english{TableFile("en")}, traditional{TableFile("zh-Hant")};
     for (const Case& each : Cases) {
