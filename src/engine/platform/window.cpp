@@ -239,4 +239,18 @@ void Window::Resize(int width, int height) {
     native->Measure();
 }
 
+void ShowErrorBox(const std::string& title, const std::string& text, const std::string& button) {
+    const SDL_MessageBoxButtonData key{
+        .flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+        .buttonid = 0,
+        .text = button.c_str()};
+    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_ERROR,
+                                 .title = title.c_str(),
+                                 .message = text.c_str(),
+                                 .numbuttons = 1,
+                                 .buttons = &key};
+    int pressed = 0;
+    SDL_ShowMessageBox(&box, &pressed);
+}
+
 }  // namespace ludo
