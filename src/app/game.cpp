@@ -2,10 +2,14 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "account/online_services.h"
 #include "app/first_scene.h"
 #include "engine/platform/device.h"
 #include "engine/platform/user_profile.h"
+#include "look/ludo_lang.h"
+#include "server/store/folder_lock.h"
 #include "session/server_address.h"
 
 namespace ludo {
@@ -30,6 +34,9 @@ constexpr std::initializer_list<std::string_view> PagePictures{"DuviduZazud/Rizi
                                                                "India/Seat2",
                                                                "India/Seat3"};
 
+/// How to start a second player, as it is typed.
+constexpr std::string_view SecondPlayer = "ludo --profile DIR";
+
 void RequireWebAddress(const std::string& flag, const std::string& address) {
     if (const std::string issue = ServerAddress::Issue(address); !issue.empty()) {
         throw std::runtime_error(flag + " " + issue);
@@ -37,6 +44,21 @@ void RequireWebAddress(const std::string& flag, const std::string& address) {
 }
 
 }  // namespace
+
+AlreadyRunning::AlreadyRunning(const std::filesystem::path& profile)
+    : std::runtime_error(fmt::format("The game is already running with the profile in {}. To start another player, "
+                                     "give it a profile of its own: {}",
+                                     profile.string(), SecondPlayer)),
+      profile(profile) {}
+
+std::string AlreadyRunning::ForPlayer() const {
+    return fmt::format("{}\n{}\n\n{}\n{}", LudoLang::Show("游戏已经在用这个档案运行了："), profile.string(),
+                       LudoLang::Show("要在这台电脑上再开一个玩家，请给他一个自己的档案："), SecondPlayer);
+}
+
+std::string AlreadyRunning::Understood() {
+    return LudoLang::Show("知道了");
+}
 
 void GameOptions::AddTo(CommandLine& flags) {
     flags.Text("address", launchAddress, "ADDRESS", "An invite link to follow");
@@ -63,7 +85,11 @@ Game::Game(const GameOptions& options)
 
 void Game::StartServer() {
     if (serverOptions.dataFolder.empty()) serverOptions.dataFolder = UserProfile::DataFolder() / "server";
-    localServer = std::make_unique<server::LocalServer>(serverOptions);
+    try {
+        localServer = std::make_unique<server::LocalServer>(serverOptions);
+    } catch (const server::FolderTaken&) {
+        throw AlreadyRunning(UserProfile::ConfigFolder());
+    }
     serverOptions.port = localServer->Port();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/command_line.h"
@@ -27,8 +29,24 @@ struct GameOptions {
     server::LocalServer::Options localServer;
 };
 
+/// Another game runs with the same profile, and has its server. `what()` is the line for standard error.
+class AlreadyRunning : public std::runtime_error {
+public:
+    /// `profile` is the profile's folder.
+    explicit AlreadyRunning(const std::filesystem::path& profile);
+
+    /// The same, in the player's language, for a message box.
+    std::string ForPlayer() const;
+    /// The message box's key, in the player's language.
+    static std::string Understood();
+
+private:
+    std::filesystem::path profile;
+};
+
 /// The whole game, ready for its first frame: the profile, a server to play against, the engine and the first scene.
-/// The constructor throws `std::runtime_error`, with a line for the player, when one of these cannot be had.
+/// The constructor throws `std::runtime_error`, with a line for the player, when one of these cannot be had; when the
+/// server cannot be had because a game is already running with the same profile, `AlreadyRunning`.
 class Game {
 public:
     explicit Game(const GameOptions& options);

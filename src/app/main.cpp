@@ -4,5 +4,11 @@ int main(int argc, char** argv) {
     ludo::GameOptions options;
     ludo::CommandLine flags{"Aeroplane chess (飞行棋) and its India variant."};
     options.AddTo(flags);
+    flags.OnFailure([&](const std::exception& error) {
+        // Started from a launcher, the game has no terminal to say it in.
+        if (const auto* running = dynamic_cast<const ludo::AlreadyRunning*>(&error)) {
+            ludo::ShowErrorBox(options.window.title, running->ForPlayer(), running->Understood());
+        }
+    });
     return flags.Run(argc, argv, [&] { ludo::Game{options}.GetEngine().Run(); });
 }

@@ -45,6 +45,10 @@ void CommandLine::WindowSize(WindowOptions& window) {
         ->type_name("WxH");
 }
 
+void CommandLine::OnFailure(std::function<void(const std::exception&)> failed) {
+    onFailure = std::move(failed);
+}
+
 int CommandLine::Run(int argc, char** argv, const std::function<void()>& program) {
     try {
         parser->parse(argc, argv);
@@ -54,6 +58,7 @@ int CommandLine::Run(int argc, char** argv, const std::function<void()>& program
         return parser->exit(error) == 0 ? 0 : 2;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
+        if (onFailure) onFailure(error);
         return 1;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,9 @@ public:
     /// "--size WxH".
     void WindowSize(WindowOptions& window);
 
+    /// Also tells `failed` of an exception from `program`, once its line is printed.
+    void OnFailure(std::function<void(const std::exception&)> failed);
+
     /// The body of main(): reads the flags, then runs `program`. Returns the exit code. A bad flag prints the usage,
     /// and an exception from `program` one line.
     int Run(int argc, char** argv, const std::function<void()>& program);
@@ -26,6 +30,7 @@ public:
 private:
     struct Parser;
     std::unique_ptr<Parser> parser;
+    std::function<void(const std::exception&)> onFailure;
 };
 
 }  // namespace ludo

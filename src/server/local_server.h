@@ -33,7 +33,8 @@ public:
         bool quickStorage = false;
     };
 
-    /// Throws `std::runtime_error` when the port or the folder cannot be used, or another server has the folder.
+    /// Throws `std::runtime_error` when the port or the folder cannot be used, and `FolderTaken` (a kind of it) when
+    /// another server has the folder.
     explicit LocalServer(const Options& options);
     /// Closes every connection. Running matches are called off, and their stakes go back at the next start.
     ~LocalServer();

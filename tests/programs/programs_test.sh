@@ -57,6 +57,32 @@ BadStartsSayWhy() {
     tail -1 "$work/out" | grep -qi display || fail "no word about the display: $(cat "$work/out")"
 }
 
+ASecondGameOnOneProfileSaysSo() {
+    start_display
+    "$bin/ludo" --profile "$work/a" &
+    local first=$! second box
+    eventually has_window $first
+    "$bin/ludo" --profile "$work/a" 2>"$work/second" &
+    second=$!
+    # The box belongs to a process of its own, started by the game once its line is out and its window closed.
+    box_of() {
+        local window
+        for window in $(xdotool search --onlyvisible --name .); do
+            [ "$(ps -o ppid= -p "$(xdotool getwindowpid "$window")")" -eq "$1" ] 2>/dev/null && echo "$window"
+        done
+        return 0
+    }
+    has_box() { [ -n "$(box_of "$1")" ]; }
+    eventually grep -q 'already running' "$work/second"
+    eventually has_box $second
+    box=$(box_of $second | head -1)
+    xdotool windowfocus "$box" sleep 0.3 key Return
+    timeout 20 tail --pid=$second -f /dev/null || fail "the box did not close on its key"
+    if wait $second; then fail "a second game on one profile ended as if all was well"; fi
+    grep -q -- '--profile DIR' "$work/second" || fail "no word of how to start another player: $(cat "$work/second")"
+    closes_cleanly $first
+}
+
 TwoPlayersMeetOnOneServer() {
     drive scout <<<$'until 20 进入大厅\ntexts\ntap 3D飞行棋\nuntil 20 创建房间\ntap 创建房间\nwait 0.5\ntexts' ||
         fail "$(cat "$work/answers")"

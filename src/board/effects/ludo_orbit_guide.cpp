@@ -1,5 +1,6 @@
 #include "board/effects/ludo_orbit_guide.h"
 
+#include "engine/platform/input.h"
 #include "engine/platform/settings.h"
 #include "look/board_view.h"
 #include "look/glaze.h"
@@ -12,6 +13,8 @@ namespace {
 constexpr int CanvasOrder = 120;
 constexpr float PillHeight = 68;
 constexpr std::string_view RememberOff = "下次不用引导", RememberOn = "下次不再提示";
+constexpr std::string_view TouchHelp = "两个手指按住屏幕，一起滑动，就可以绕着棋盘看。张开两指拉近，捏合拉远。";
+constexpr std::string_view MouseHelp = "按住鼠标拖动，就可以绕着棋盘看。滚动滚轮拉近拉远。";
 
 constexpr Place FromTop(float x, float top, float width, float height) {
     return Place::Pin(Anchor::Top, {x, -top}, {width, height});
@@ -47,7 +50,7 @@ void LudoOrbitGuide::Wake() {
     }
 
     Kit::Text(*card, "转动镜头", FromTop(0, 32, 680, 52), {.size = 34, .bold = true, .name = "标题"});
-    Kit::Text(*card, "两个手指按住屏幕，一起滑动，就可以绕着棋盘看。张开两指拉近，捏合拉远。", FromTop(0, 96, 660, 112),
+    Kit::Text(*card, Input::TouchScreen() ? TouchHelp : MouseHelp, FromTop(0, 96, 660, 112),
               {.size = 26, .color = Color::White.WithAlpha(0.78f), .shrinkTo = 12, .name = "说明"});
 
     const Skin amber = Skin::Art(Sprite::Create(LudoLoginArt::GlassButton())).Or(LudoFinish::Sapphire());

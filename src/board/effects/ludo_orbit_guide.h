@@ -6,7 +6,7 @@
 
 namespace ludo {
 
-/// The card that teaches turning the camera with two fingers.
+/// The card that teaches turning the camera: with two fingers where there is a touch screen, else with the mouse.
 class LudoOrbitGuide final : public Component, public Instances<LudoOrbitGuide> {
 public:
     /// The setting that is 1 once the player has asked never to see it again.

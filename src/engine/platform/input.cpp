@@ -101,6 +101,7 @@ struct State {
     }
 
     void NoteUse(const Pointer& pointer) {
+        fingerSeen = fingerSeen || pointer.IsTouch();
         usingTouch = pointer.IsTouch() || (usingTouch && !touches.empty());
         if (!pointer.IsTouch()) return;
         const bool beginsGesture = pointer.pressed && touches.size() == 1;
@@ -112,6 +113,7 @@ struct State {
     std::vector<Pointer> touches;
     Pointer firstFinger;
     bool usingTouch = false;
+    bool fingerSeen = false;
     Vec2 wheel{};
     std::vector<Keystroke> keystrokes;
     Composition composition;
@@ -123,6 +125,8 @@ struct State {
 };
 
 State state;
+// Not part of the state: the window reports it once, and it outlives a reset.
+bool systemTouchScreen = false;
 
 }  // namespace
 
@@ -158,6 +162,14 @@ const Pointer& CurrentPointer() {
 
 Vec2 Wheel() {
     return state.wheel;
+}
+
+bool TouchScreen() {
+    return systemTouchScreen || state.fingerSeen;
+}
+
+void SetSystemTouchScreen(bool present) {
+    systemTouchScreen = present;
 }
 
 std::span<const Keystroke> Keystrokes() {

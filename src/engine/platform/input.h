@@ -118,6 +118,11 @@ std::span<const Pointer> Touches();
 const Pointer& CurrentPointer();
 /// Wheel notches in this frame; y is positive away from the player, x to the right.
 Vec2 Wheel();
+/// The player has a touch screen: the system reports one, or a finger has touched since start-up. A touchpad is none.
+/// Without it, the player has only a mouse.
+bool TouchScreen();
+/// The window tells whether the system reports a touch screen.
+void SetSystemTouchScreen(bool present);
 
 /// Keys and typed text, in the order they came.
 std::span<const Keystroke> Keystrokes();

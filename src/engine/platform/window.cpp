@@ -102,6 +102,14 @@ void KeepGraphicsDriverLoaded() {
     }
 }
 
+/// A touchpad is listed among the touch devices too, but it is not on the screen.
+bool SystemHasTouchScreen() {
+    for (int index = 0; index < SDL_GetNumTouchDevices(); ++index) {
+        if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(index)) == SDL_TOUCH_DEVICE_DIRECT) return true;
+    }
+    return false;
+}
+
 /// Keeps frames from coming faster than the display shows them, as they would where its driver does not wait.
 class FramePacer {
 public:
@@ -179,9 +187,12 @@ Window::Window(const WindowOptions& options) : native(std::make_unique<Native>(o
     }
     SDL_StopTextInput();
     native->Measure();
+    Input::SetSystemTouchScreen(SystemHasTouchScreen());
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    Input::SetSystemTouchScreen(false);
+}
 
 void Window::PumpEvents() {
     if (native->headless) return;
@@ -226,6 +237,20 @@ void Window::Resize(int width, int height) {
         SDL_SetWindowSize(native->window.get(), width, height);
     }
     native->Measure();
+}
+
+void ShowErrorBox(const std::string& title, const std::string& text, const std::string& button) {
+    const SDL_MessageBoxButtonData key{
+        .flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+        .buttonid = 0,
+        .text = button.c_str()};
+    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_ERROR,
+                                 .title = title.c_str(),
+                                 .message = text.c_str(),
+                                 .numbuttons = 1,
+                                 .buttons = &key};
+    int pressed = 0;
+    SDL_ShowMessageBox(&box, &pressed);
 }
 
 }  // namespace ludo

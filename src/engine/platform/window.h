@@ -51,4 +51,9 @@ private:
     std::unique_ptr<Native> native;
 };
 
+/// Shows `text` in a small window of the system's own, with the one key `button`, and returns when the player has
+/// closed it. For what must be said when the game has no window to say it in: started from a launcher, it has no
+/// terminal either. Does nothing where there is no display.
+void ShowErrorBox(const std::string& title, const std::string& text, const std::string& button);
+
 }  // namespace ludo

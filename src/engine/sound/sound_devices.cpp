@@ -1,6 +1,7 @@
 #include "engine/sound/sound_devices.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "engine/core/log.h"
 #include "engine/sound/mixer.h"
@@ -23,6 +24,24 @@ SDL_AudioDeviceID Open(Direction direction, SoundFormat format, SDL_AudioCallbac
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, static_cast<int>(direction), &wanted, nullptr, 0);
     if (device != 0) SDL_PauseAudioDevice(device, 0);
     return device;
+}
+
+/// What the system's sound library calls with each of its complaints: the source file, line and function, an error
+/// number, and a printf format with its arguments.
+using SoundLibraryComplaint = void (*)(const char*, int, const char*, int, const char*, ...);
+
+void Disregard(const char*, int, const char*, int, const char*, ...) {}
+
+/// The system's sound library, which SDL loads when it plays through it, prints every step of a failed search for a
+/// sound card on standard error: nine lines on a machine without one. SDL reports the failure as well, and that is
+/// logged in one line. This loads the copy that SDL will share, keeps it loaded, and tells it to keep quiet.
+void QuietenSoundLibrary() {
+    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!library) return;
+    using SetHandler = int (*)(SoundLibraryComplaint);
+    if (const auto setHandler = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"))) {
+        setHandler(Disregard);
+    }
 }
 
 void FillOutput(void*, Uint8* buffer, int bytes) {
@@ -66,7 +85,9 @@ public:
 
 }  // namespace
 
-SoundDevices::SoundDevices() : started(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+SoundDevices::SoundDevices() {
+    QuietenSoundLibrary();
+    started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (started) output = Open(Direction::Output, Mixer::Output, FillOutput);
     if (!HasOutput()) Log::Info("Playing without sound: {}", SDL_GetError());
 }

@@ -15,7 +15,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     if (descriptor < 0) throw std::system_error(errno, std::generic_category(), "Cannot open " + folder.string());
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         close(descriptor);
-        throw std::runtime_error("Another server is using " + folder.string());
+        throw FolderTaken("Another server is using " + folder.string());
     }
 }
 

@@ -1,14 +1,22 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace ludo::server {
+
+/// Another server has the folder.
+class FolderTaken : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// Keeps a second server out of a data folder, where it would call off the first one's matches. The system lets go
 /// of it when the process dies.
 class FolderLock {
 public:
-    /// Makes the folder when it is missing. Throws `std::runtime_error` when it is taken.
+    /// Makes the folder when it is missing. Throws `FolderTaken` when it is taken, `std::system_error` when it cannot be
+    /// opened.
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;

@@ -1,6 +1,7 @@
 #include "board/effects/effects_test.h"
 #include "board/effects/ludo_close_up.h"
 #include "board/effects/ludo_orbit_guide.h"
+#include "engine/platform/input.h"
 #include "engine/platform/settings.h"
 #include "look/ludo_lang.h"
 
@@ -87,6 +88,24 @@ TEST_F(OrbitGuide, BlocksUntilConfirmedAndComesBackUnlessDeclined) {
     Settings::Load();
     LudoOrbitGuide::Offer();
     EXPECT_FALSE(LudoOrbitGuide::Blocking());
+}
+
+TEST_F(OrbitGuide, TeachesTheMouseUntilThereIsATouchScreen) {
+    constexpr std::string_view Mouse = "按住鼠标拖动，就可以绕着棋盘看。滚动滚轮拉近拉远。";
+    constexpr std::string_view Fingers = "两个手指按住屏幕，一起滑动，就可以绕着棋盘看。张开两指拉近，捏合拉远。";
+    LudoLang::Choose("zh-Hans");
+    LudoOrbitGuide::Offer();
+    robot.Frames();
+    EXPECT_TRUE(Robot::Shows(Mouse));
+    EXPECT_FALSE(Robot::Shows(Fingers));
+    LudoOrbitGuide::Dismiss();
+
+    robot.Touch(PointerEvent::Action::Down, 0, {5, 5});
+    robot.Touch(PointerEvent::Action::Up, 0, {5, 5});
+    LudoOrbitGuide::Offer();
+    robot.Frames();
+    EXPECT_TRUE(Robot::Shows(Fingers));
+    EXPECT_FALSE(Robot::Shows(Mouse));
 }
 
 }  // namespace

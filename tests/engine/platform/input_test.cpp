@@ -84,6 +84,15 @@ TEST_F(InputTest, TypingNeverSharesAFrameWithWhatMovesTheFocus) {
     EXPECT_THAT(frames, testing::ElementsAre("红\t", "b", "click", "c"));
 }
 
+TEST_F(InputTest, AFingerShowsThatThereIsATouchScreenAndTheMouseDoesNot) {
+    Frame({PointerEvent{Down, Mouse, {1, 1}}, PointerEvent{Up, Mouse, {1, 1}}, WheelEvent{{0, 1}}});
+    EXPECT_FALSE(Input::TouchScreen());
+    Frame({PointerEvent{Down, 0, {5, 5}}});
+    Frame({PointerEvent{Up, 0, {5, 5}}});
+    Frame();
+    EXPECT_TRUE(Input::TouchScreen()) << "the screen stays after the finger";
+}
+
 TEST_F(InputTest, SystemEventsArriveInPixelsFromTheBottomLeft) {
     const Window window({.width = 200, .height = 100, .headless = true});
     SystemEvents events;

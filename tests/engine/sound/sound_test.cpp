@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -116,6 +117,23 @@ TEST(SoundDeviceTest, HavingNoneIsNoError) {
     sound.Advance(1);
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_FALSE(Microphone::Default());
+}
+
+TEST(SoundDeviceTest, NoSoundCardIsOneLineOfOurOwn) {
+    // A card that no machine has fails as a machine without any does.
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "no-such-card", 1);
+    testing::internal::CaptureStderr();
+    {
+        const SoundSystem sound(SoundSystem::Mode::Devices);
+        EXPECT_FALSE(sound.Audible());
+        if (Microphone* microphone = Microphone::Default()) EXPECT_FALSE(microphone->Record(16000));
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    unsetenv("AUDIODEV");
+    EXPECT_THAT(said, testing::HasSubstr("Playing without sound"));
+    EXPECT_THAT(said, testing::HasSubstr("The microphone did not start"));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 2) << said;
 }
 
 TEST(SoundDeviceTest, PlaysToAndRecordsFromTheDiskDriver) {
