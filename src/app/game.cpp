@@ -52,12 +52,12 @@ AlreadyRunning::AlreadyRunning(const std::filesystem::path& profile)
       profile(profile) {}
 
 std::string AlreadyRunning::ForPlayer() const {
-    return fmt::format("{}\n{}\n\n{}\n{}", LudoLang::Show("游戏已经在用这个档案运行了："), profile.string(),
-                       LudoLang::Show("要在这台电脑上再开一个玩家，请给他一个自己的档案："), SecondPlayer);
+    return fmt::format("{}\n{}\n\n{}\n{}", LudoLang::Written("游戏已经在用这个档案运行了："), profile.string(),
+                       LudoLang::Written("要在这台电脑上再开一个玩家，请给他一个自己的档案："), SecondPlayer);
 }
 
 std::string AlreadyRunning::Understood() {
-    return LudoLang::Show("知道了");
+    return LudoLang::Written("知道了");
 }
 
 void GameOptions::AddTo(CommandLine& flags) {

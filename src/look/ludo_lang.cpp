@@ -107,6 +107,10 @@ std::string Show(std::string_view source) {
     return Translate(source).text;
 }
 
+std::string Written(std::string_view source) {
+    return State().table.Translate(source).value_or(std::string{source});
+}
+
 float ShownWidth(std::string_view source) {
     constexpr int Em = 100;
     const auto& [text, order] = Translate(source);

@@ -41,6 +41,9 @@ struct Shown {
 const Shown& Translate(std::string_view source);
 /// Only the text of that.
 std::string Show(std::string_view source);
+/// `source` in the current language as it is written, in logical order and not joined, for text that another program
+/// lays out, such as a message box of the system's.
+std::string Written(std::string_view source);
 /// The width of that on one line, in bold and in ems.
 float ShownWidth(std::string_view source);
 /// Words in the language `code`, whichever is in use: joined and in display order if it is written right to left.

@@ -46,6 +46,8 @@ TEST_F(Labels, AreInDisplayOrderOnlyWhenTranslatedWholly) {
     EXPECT_EQ(LudoLang::Show("房间 未译"), LudoLang::ShapeArabic("غرفة 未译"));
     EXPECT_EQ(LudoLang::Translate("علي").order, TextOrder::Logical);
     EXPECT_EQ(LudoLang::Show("علي"), "علي");
+    EXPECT_EQ(LudoLang::Written("房间"), "غرفة") << "for another program to lay out";
+    EXPECT_EQ(LudoLang::Written("未译"), "未译");
 }
 
 TEST_F(Labels, WrapRightToLeftParagraphs) {
