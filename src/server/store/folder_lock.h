@@ -15,8 +15,8 @@ public:
 /// of it when the process dies.
 class FolderLock {
 public:
-    /// Makes the folder when it is missing. Throws `FolderTaken` when it is taken, `std::system_error` when it cannot be
-    /// opened.
+    /// Makes the folder when it is missing. Throws `FolderTaken` when it is taken, `std::system_error` when it cannot
+    /// be opened.
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
