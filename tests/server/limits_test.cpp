@@ -134,20 +134,24 @@ TEST(KnownDeviceTest, AnAddressIsKnownForAMonthAfterTheAccountsLastSignInThere) 
     Limits limits;
     const Account owner{.key = 1, .name = "owner"};
     const Time start{};
+    // Misses from 40 addresses, more than the account allows.
     const auto shut = [&](Time now) {
+        int refused = 0;
         for (int address = 0; address < 40; ++address) {
             try {
                 limits.TryPassword(fmt::format("127.1.0.{}", address), &owner, now);
             } catch (const Refusal&) {
+                ++refused;
             }
         }
+        return refused;
     };
     limits.SignedIn("phone", owner, start);
     for (const auto& [after, known] :
          {std::pair<Millis, bool>{0min, true}, {Limits::KnownFor - 1min, true}, {Limits::KnownFor, false}}) {
         const Time now = start + after;
         limits.Forget(now);
-        shut(now);
+        EXPECT_GT(shut(now), 0) << after.count();
         if (known) {
             EXPECT_NO_THROW(limits.TryPassword("phone", &owner, now)) << after.count();
         } else {

@@ -87,13 +87,13 @@ void GameService::Serve(Request request, Responder respond) {
     if (auto* response = std::get_if<Response>(&answer)) return respond(std::move(*response));
 
     SlowWork& slow = std::get<SlowWork>(answer);
+    Workers::Job job{
+        .run = [this, respond,
+                work = std::move(slow.work)] { respond(OrRefusal<Response>([&] { return With(work()); })); },
+        .drop = [respond] { respond(Response::Refuse(Refusals::Busy)); },
+    };
     Workers& queue = slow.queue == SlowWork::Queue::Hashing ? hashing : files;
-    const bool posted = queue.Post(request.client, {.run =
-                                                        [this, respond, work = std::move(slow.work)] {
-                                                            respond(OrRefusal<Response>([&] { return With(work()); }));
-                                                        },
-                                                    .drop = [respond] { respond(Response::Refuse(Refusals::Busy)); }});
-    if (!posted) respond(Response::Refuse(Refusals::Busy));
+    if (!queue.Post(request.client, std::move(job))) respond(Response::Refuse(Refusals::Busy));
 }
 
 std::variant<Admission, Response> GameService::Admit(const Request& request, std::weak_ptr<Socket> socket) {

@@ -23,7 +23,8 @@ constexpr Rate PasswordMissesOfAccount{.burst = 30, .interval = 20s};
 constexpr Rate AccountsOfClient{.burst = 20, .interval = 10min};
 
 // Every request that hashes a password, right or wrong. A table of eight that each start the game ten times in a row
-// stays under the address's burst; after it, 150 addresses together ask for less than the two hashing threads do.
+// stays under the address's burst; after it, 150 addresses together ask for 25 hashes a second, about half of what
+// the two hashing threads manage at some 40 ms a hash.
 constexpr Rate HashingOfClient{.burst = 120, .interval = 6s};
 constexpr Rate HashingOfAccount{.burst = 30, .interval = 20s};
 
