@@ -14,7 +14,8 @@ namespace ludo::server {
 /// address takes days, a flood from one address costs everyone else nothing, and a table of friends behind one router
 /// never meets a limit. A client is `Request::client`. The figures are in README.md.
 ///
-/// Each `Try` refuses with `Refusals::TooManyTries` or `Refusals::TooManyAccounts` before anything has changed.
+/// Each `Try` refuses with `Refusals::TooManyTries`, `Refusals::TooManyAccounts` or `Refusals::HashingSpent` before
+/// anything has changed.
 class Limits {
 public:
     /// How long an address where an account signed in stays one of its devices.
