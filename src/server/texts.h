@@ -21,6 +21,8 @@ constexpr Refusal NotFound{404, "没有找到"};
 constexpr Refusal SignedOut{401, "请先登录"};
 constexpr Refusal OtherPlayer{403, "这不是你的账号"};
 constexpr Refusal Busy{503, "服务器正忙，请稍后再试"};
+/// An address or an account that has had too many passwords hashed of late: to the player, as busy as the server.
+constexpr Refusal HashingSpent{429, Busy.text};
 constexpr Refusal Failed{500, "服务器出错了，请稍后再试"};
 
 constexpr Refusal WrongLogin{401, "账号或密码错误"};

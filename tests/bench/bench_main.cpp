@@ -9,6 +9,7 @@ int main(int argc, char** argv) try {
     app.require_subcommand(1);
     ludo::AddGameBenchmark(app);
     ludo::AddServerBenchmark(app);
+    ludo::AddHashingBenchmark(app);
     CLI11_PARSE(app, argc, argv);
 } catch (const std::exception& error) {
     std::cerr << "ludo-bench: " << error.what() << '\n';

@@ -9,5 +9,6 @@ namespace ludo {
 
 void AddGameBenchmark(CLI::App& app);
 void AddServerBenchmark(CLI::App& app);
+void AddHashingBenchmark(CLI::App& app);
 
 }  // namespace ludo

@@ -1,4 +1,5 @@
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 
 #include <fmt/format.h>
@@ -101,6 +102,95 @@ TEST_F(LimitsTest, ManyAddressesTogetherShutAnAccountToNewSignIns) {
     EXPECT_EQ(Login(elsewhere, owner.name, owner.password).status, 200);
 }
 
+TEST_F(LimitsTest, AnOwnerAtAKnownAddressSignsInWhileOtherAddressesGuess) {
+    ScriptedPlayer owner = Guest();
+    Connection known(server->Port(), owner.address);
+    std::deque<Connection> guessers;
+    for (int address = 0; address < 2; ++address) guessers.emplace_back(server->Port(), ScriptedPlayer::NewAddress());
+    const auto guess = [&] {
+        for (Connection& guesser : guessers) Login(guesser, owner.name, "wrong");
+    };
+
+    // Their bursts use up the account's, then each misses once in 30 s, faster than the account earns back.
+    for (int miss = 0; miss < 20; ++miss) guess();
+    for (int second = 0; second <= 3600; second += 30) {
+        if (second % 600 == 0) {
+            EXPECT_EQ(Login(known, owner.name, owner.password).status, 200) << second;
+            Connection elsewhere(server->Port(), ScriptedPlayer::NewAddress());
+            EXPECT_THAT(Login(elsewhere, owner.name, owner.password), IsRefused(TooManyTries)) << second;
+        }
+        server->Advance(30s);
+        guess();
+    }
+    // A new device is known once it has got in.
+    Connection phone(server->Port(), ScriptedPlayer::NewAddress());
+    server->Advance(20s);
+    EXPECT_EQ(Login(phone, owner.name, owner.password).status, 200);
+    for (int miss = 0; miss < 20; ++miss) guess();
+    EXPECT_EQ(Login(phone, owner.name, owner.password).status, 200);
+}
+
+TEST(KnownDeviceTest, AnAddressIsKnownForAMonthAfterTheAccountsLastSignInThere) {
+    Limits limits;
+    const Account owner{.key = 1, .name = "owner"};
+    const Time start{};
+    // Misses from 40 addresses, more than the account allows.
+    const auto shut = [&](Time now) {
+        int refused = 0;
+        for (int address = 0; address < 40; ++address) {
+            try {
+                limits.TryPassword(fmt::format("127.1.0.{}", address), &owner, now);
+            } catch (const Refusal&) {
+                ++refused;
+            }
+        }
+        return refused;
+    };
+    limits.SignedIn("phone", owner, start);
+    for (const auto& [after, known] :
+         {std::pair<Millis, bool>{0min, true}, {Limits::KnownFor - 1min, true}, {Limits::KnownFor, false}}) {
+        const Time now = start + after;
+        limits.Forget(now);
+        EXPECT_GT(shut(now), 0) << after.count();
+        if (known) {
+            EXPECT_NO_THROW(limits.TryPassword("phone", &owner, now)) << after.count();
+        } else {
+            EXPECT_THROW(limits.TryPassword("phone", &owner, now), Refusal) << after.count();
+        }
+    }
+}
+
+TEST_F(LimitsTest, EveryHashCountsForTheAddressAndTheAccountWhateverComesOfIt) {
+    const std::string address = ScriptedPlayer::NewAddress();
+    Guests guests;
+    for (int guest = 0; guest < 4; ++guest) guests.emplace_back(server->Port(), address);
+    const auto bind = [](ScriptedPlayer& guest, std::string_view password) {
+        return guest.Post("/api/me/bind",
+                          {{"email", guest.name + "@example.com"}, {"password", password}, {"password2", password}});
+    };
+    Connection device(server->Port(), address);
+
+    // An account may have 30 hashed at once, and an address 120: four guests, binds, and sign-ins right or wrong.
+    for (int time = 0; time < 30; ++time) EXPECT_EQ(bind(guests[0], "secret-word").status, 200);
+    EXPECT_THAT(bind(guests[0], "secret-word"), IsRefused(HashingSpent));
+    for (int time = 0; time < 30; ++time) EXPECT_EQ(bind(guests[1], "secret-word").status, 200);
+    for (int time = 0; time < 28; ++time) EXPECT_EQ(Login(device, guests[2].name, guests[2].password).status, 200);
+    for (int time = 0; time < 19; ++time) EXPECT_THAT(Login(device, guests[3].name, "wrong"), IsRefused(WrongLogin));
+    for (int time = 0; time < 9; ++time) EXPECT_EQ(bind(guests[3], "secret-word").status, 200);
+
+    EXPECT_THAT(bind(guests[3], "secret-word"), IsRefused(HashingSpent));
+    EXPECT_THAT(Login(device, guests[2].name, guests[2].password), IsRefused(HashingSpent));
+    EXPECT_THAT(device.Send("POST", "/api/guest", ""), IsRefused(HashingSpent));
+    // What hashes nothing is not held up, nor is another address.
+    EXPECT_THAT(bind(guests[3], "short"), IsRefused(PasswordShort));
+    EXPECT_EQ(guests[3].Get("/api/me").status, 200);
+    EXPECT_NO_THROW(ScriptedPlayer(server->Port(), guests[2].name, guests[2].password));
+
+    server->Advance(6s);
+    EXPECT_EQ(bind(guests[3], "secret-word").status, 200);
+    EXPECT_THAT(Login(device, guests[2].name, guests[2].password), IsRefused(HashingSpent));
+}
+
 TEST_F(LimitsTest, OneAddressMakesTwentyAccountsAtOnceThenOneInTenMinutes) {
     const std::string address = ScriptedPlayer::NewAddress();
     for (int guest = 0; guest < 20; ++guest) ScriptedPlayer(server->Port(), address);
@@ -179,43 +269,75 @@ TEST_F(LimitsTest, VoiceGoesOutNoFasterThanAPersonCanSpeak) {
     EXPECT_EQ(lastNote(), 4 + 12);
 }
 
-TEST(WorkersTest, AClientWaitsForItsOwnJobsWhileOthersAreServedInTurn) {
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::vector<std::string> started;
-    bool firstOpen = false, lastOpen = false;
-    const auto job = [&](std::string client, const bool& open) {
-        return [&, client] {
-            std::unique_lock lock(mutex);
-            started.push_back(client);
-            changed.notify_all();
-            changed.wait(lock, [&] { return open; });
-        };
-    };
-    const auto await = [&](std::size_t count) {
+/// Jobs that hold their thread until their gate opens, and write down who ran and who was dropped.
+class WorkersTest : public testing::Test {
+protected:
+    Workers::Job Job(std::string client, const bool& gate) {
+        return {.run =
+                    [this, client, &gate] {
+                        std::unique_lock lock(mutex);
+                        started.push_back(client);
+                        changed.notify_all();
+                        changed.wait(lock, [&] { return gate; });
+                    },
+                .drop =
+                    [this, client] {
+                        const std::scoped_lock lock(mutex);
+                        dropped.push_back(client);
+                    }};
+    }
+    void Await(std::size_t count) {
         std::unique_lock lock(mutex);
         changed.wait(lock, [&] { return started.size() >= count; });
-    };
-    const auto open = [&](bool& gate) {
+    }
+    void Open(bool& gate) {
         const std::scoped_lock lock(mutex);
         gate = true;
         changed.notify_all();
-    };
+    }
 
-    Workers workers;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::string> started, dropped;
+    bool firstOpen = false, lastOpen = false;
+};
+
+TEST_F(WorkersTest, AClientWaitsForItsOwnJobsWhileOthersAreServedInTurn) {
+    Workers workers({.threads = 2, .clientShare = 4, .maxWaiting = 512});
     // One thread stays busy until the end, so that the other takes the jobs one by one, in the order it is given.
-    EXPECT_TRUE(workers.Post("sleeper", job("sleeper", lastOpen)));
-    EXPECT_TRUE(workers.Post("flood", job("flood", firstOpen)));
-    await(2);
-    for (std::size_t i = 0; i < Workers::ClientShare; ++i) EXPECT_TRUE(workers.Post("flood", job("flood", firstOpen)));
+    EXPECT_TRUE(workers.Post("sleeper", Job("sleeper", lastOpen)));
+    EXPECT_TRUE(workers.Post("flood", Job("flood", firstOpen)));
+    Await(2);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(workers.Post("flood", Job("flood", firstOpen)));
     EXPECT_FALSE(workers.HasRoom("flood"));
-    EXPECT_FALSE(workers.Post("flood", job("flood", firstOpen)));
+    EXPECT_FALSE(workers.Post("flood", Job("flood", firstOpen)));
     EXPECT_TRUE(workers.HasRoom("friend"));
-    EXPECT_TRUE(workers.Post("friend", job("friend", firstOpen)));
-    open(firstOpen);
-    await(7);
+    EXPECT_TRUE(workers.Post("friend", Job("friend", firstOpen)));
+    Open(firstOpen);
+    Await(7);
     EXPECT_THAT(std::span(started).subspan(2), testing::ElementsAre("flood", "friend", "flood", "flood", "flood"));
-    open(lastOpen);
+    EXPECT_THAT(dropped, testing::IsEmpty());
+    Open(lastOpen);
+}
+
+TEST_F(WorkersTest, AFullQueueTakesANewcomerInPlaceOfTheNewestJobOfTheLongestLine) {
+    Workers workers({.threads = 1, .clientShare = 3, .maxWaiting = 5});
+    EXPECT_TRUE(workers.Post("sleeper", Job("sleeper", firstOpen)));
+    Await(1);
+    for (const char* client : {"a", "b", "b", "b", "a"}) EXPECT_TRUE(workers.Post(client, Job(client, firstOpen)));
+
+    // Each newcomer pushes out one of the longest line's, so the queue stays at five.
+    EXPECT_TRUE(workers.Post("new", Job("new", firstOpen)));
+    EXPECT_THAT(dropped, testing::ElementsAre("b"));
+    EXPECT_TRUE(workers.Post("other", Job("other", firstOpen)));
+    // A client with a job waiting gets no more places in a full queue, whoever has the most.
+    EXPECT_FALSE(workers.HasRoom("new"));
+    EXPECT_FALSE(workers.Post("a", Job("a", firstOpen)));
+    EXPECT_THAT(dropped, testing::ElementsAre("b", "a"));
+
+    Open(firstOpen);
+    Await(6);
+    EXPECT_THAT(std::span(started).subspan(1), testing::ElementsAre("a", "b", "new", "other", "b"));
 }
 
 }  // namespace

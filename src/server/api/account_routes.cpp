@@ -54,19 +54,19 @@ void RequireQueue(const Call& call) {
 
 /// Hashes the password, then calls `next(world, hash)`.
 SlowWork WithHash(const Call& call, std::string password, auto next) {
-    return [=, cheap = call.world.cheapHashes]() -> Finish {
-        return [=, hash = Secrets::HashPassword(password, cheap)](World& world) { return next(world, hash); };
-    };
+    return {SlowWork::Queue::Hashing, [=, cheap = call.world.cheapHashes]() -> Finish {
+                return [=, hash = Secrets::HashPassword(password, cheap)](World& world) { return next(world, hash); };
+            }};
 }
 
 /// Calls `next(world)` when that is the account's password, and still is by then.
 SlowWork WithPassword(const Account& account, std::string password, Refusal otherwise, auto next) {
-    return [=, &account, hash = account.passwordHash]() -> Finish {
-        return [=, &account, right = Secrets::VerifyPassword(hash, password)](World& world) {
-            Require(right && account.passwordHash == hash, otherwise);
-            return next(world);
-        };
-    };
+    return {SlowWork::Queue::Hashing, [=, &account, hash = account.passwordHash]() -> Finish {
+                return [=, &account, right = Secrets::VerifyPassword(hash, password)](World& world) {
+                    Require(right && account.passwordHash == hash, otherwise);
+                    return next(world);
+                };
+            }};
 }
 
 JsonWriter Profile(const Account& account) {
@@ -79,12 +79,13 @@ Answer Guest(const Call& call) {
     RequireQueue(call);
     call.world.limits.TryNewAccount(call.request.client, call.world.clock.Now());
     const std::string password = Secrets::RandomHex(GuestPasswordBytes);
-    return WithHash(call, password, [=](World& world, const std::string& hash) {
+    return WithHash(call, password, [=, client = call.request.client](World& world, const std::string& hash) {
         std::string name;
         do {
             name = fmt::format("{}{:07}", Texts::GuestName, Secrets::RandomBelow(GuestNumbers));
         } while (world.accounts.IsNameTaken(name));
         Account& account = world.accounts.Create(name, "", hash);
+        world.limits.SignedIn(client, account, world.clock.Now());
         return Json(Profile(account).Field("token", world.accounts.IssueToken(account)).Field("password", password));
     });
 }
@@ -118,6 +119,7 @@ Answer Login(const Call& call) {
     return WithPassword(*account, call.fields.Text("password"), Refusals::WrongLogin,
                         [=, client = call.request.client](World& world) {
                             world.limits.Forgive(client, *account, world.clock.Now());
+                            world.limits.SignedIn(client, *account, world.clock.Now());
                             return Json(Profile(*account).Field("token", world.accounts.IssueToken(*account)));
                         });
 }
@@ -140,6 +142,7 @@ Answer Bind(const Call& call) {
     Require(IsEmail(email), Refusals::BadEmail);
     const std::string& password = NewPassword(call.fields);
     RequireQueue(call);
+    call.world.limits.TryNewPassword(call.request.client, *account, call.world.clock.Now());
     return WithHash(call, password, [=, token = call.request.token](World& world, const std::string& hash) {
         Require(world.accounts.Authenticate(token), Refusals::SignedOut);
         const Account* holder = world.accounts.Find(email);

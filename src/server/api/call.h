@@ -23,16 +23,23 @@ struct Call {
     Fields fields;
     /// The number in the path.
     int id = 0;
-    /// Whether slow work for this client would be taken now: each client has only its share of the queue.
+    /// Whether hashing for this client would be taken now: each client has only its share of that queue.
     bool mayQueue = true;
     /// What `Player` found.
     mutable Account* player = nullptr;
 };
 
 /// Slow work, such as hashing a password. It runs on another thread and must not touch the world; the function that it
-/// returns may, and gives the response. A route asks `Call::mayQueue` before it counts anything against the client.
+/// returns may, and gives the response.
 using Finish = std::function<Response(World&)>;
-using SlowWork = std::function<Finish()>;
+struct SlowWork {
+    /// Hashing waits in a queue of its own, in which each client has a small share: a route asks `Call::mayQueue`
+    /// before it counts anything against the client. Reading a file takes no place there.
+    enum class Queue { Hashing, Files };
+
+    Queue queue;
+    std::function<Finish()> work;
+};
 using Answer = std::variant<Response, SlowWork>;
 
 struct Route {

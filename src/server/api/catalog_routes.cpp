@@ -22,13 +22,14 @@ Answer Download(const Call& call) {
     Require(path.has_value(), Refusals::NotFound);
     if (auto content = call.world.catalogs.InTransit(key)) return FileResponse(std::move(content));
 
-    return SlowWork([key, path]() -> Finish {
-        std::ostringstream bytes;
-        Require(static_cast<bool>(bytes << std::ifstream(*path, std::ios::binary).rdbuf()), Refusals::NotFound);
-        return [key, content = std::move(bytes).str()](World& world) mutable {
-            return FileResponse(world.catalogs.Share(key, std::move(content)));
-        };
-    });
+    return SlowWork{SlowWork::Queue::Files, [key, path]() -> Finish {
+                        std::ostringstream bytes;
+                        Require(static_cast<bool>(bytes << std::ifstream(*path, std::ios::binary).rdbuf()),
+                                Refusals::NotFound);
+                        return [key, content = std::move(bytes).str()](World& world) mutable {
+                            return FileResponse(world.catalogs.Share(key, std::move(content)));
+                        };
+                    }};
 }
 
 }  // namespace

@@ -15,6 +15,11 @@ constexpr std::size_t MaxForm = 16 << 10;
 /// The client's largest picture, and the form around it.
 constexpr std::size_t MaxAvatarForm = 1'500'000 + (4 << 10);
 
+/// Each password hash takes 19 MB while it runs.
+constexpr Workers::Size HashingWorkers{.threads = 2, .clientShare = 4, .maxWaiting = 512};
+/// A table behind one router fetches a changed catalog all at once, and a file is read in moments.
+constexpr Workers::Size FileWorkers{.threads = 2, .clientShare = 32, .maxWaiting = 512};
+
 /// What `action` returns, or the response to what it throws.
 template <class Result>
 Result OrRefusal(auto action) {
@@ -52,7 +57,8 @@ Account& Call::Player() const {
     return *player;
 }
 
-GameService::GameService(const LocalServer::Options& options) : world(options) {
+GameService::GameService(const LocalServer::Options& options)
+    : world(options), hashing(HashingWorkers), files(FileWorkers) {
     for (const auto area :
          {AccountRoutes, FeedbackRoutes, RoomRoutes, MatchRoutes, LeagueRoutes, CatalogRoutes, PageRoutes}) {
         for (const Route& route : area()) routes[{route.method, route.path}] = &route;
@@ -77,13 +83,17 @@ Answer GameService::Handle(const Request& request, bool mayQueue) {
 
 void GameService::Serve(Request request, Responder respond) {
     // Only this thread posts work, so what `HasRoom` says still holds once the route has run.
-    Answer answer = OrRefusal<Answer>([&] { return Handle(request, workers.HasRoom(request.client)); });
+    Answer answer = OrRefusal<Answer>([&] { return Handle(request, hashing.HasRoom(request.client)); });
     if (auto* response = std::get_if<Response>(&answer)) return respond(std::move(*response));
 
-    const bool posted = workers.Post(request.client, [this, respond, work = std::get<SlowWork>(std::move(answer))] {
-        respond(OrRefusal<Response>([&] { return With(work()); }));
-    });
-    if (!posted) respond(Response::Refuse(Refusals::Busy));
+    SlowWork& slow = std::get<SlowWork>(answer);
+    Workers::Job job{
+        .run = [this, respond,
+                work = std::move(slow.work)] { respond(OrRefusal<Response>([&] { return With(work()); })); },
+        .drop = [respond] { respond(Response::Refuse(Refusals::Busy)); },
+    };
+    Workers& queue = slow.queue == SlowWork::Queue::Hashing ? hashing : files;
+    if (!queue.Post(request.client, std::move(job))) respond(Response::Refuse(Refusals::Busy));
 }
 
 std::variant<Admission, Response> GameService::Admit(const Request& request, std::weak_ptr<Socket> socket) {

@@ -22,7 +22,10 @@ public:
     }
 
     /// Returns once no slow work is left that could still respond.
-    void StopWork() { workers.Stop(); }
+    void StopWork() {
+        hashing.Stop();
+        files.Stop();
+    }
 
     std::size_t BodyLimit(std::string_view path) const override;
     void Serve(Request request, Responder respond) override;
@@ -36,7 +39,8 @@ private:
     std::map<std::pair<Request::Method, std::string_view>, const Route*> routes;
     std::mutex mutex;
     World world;
-    Workers workers;
+    Workers hashing;
+    Workers files;
 };
 
 }  // namespace ludo::server

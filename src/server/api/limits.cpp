@@ -22,6 +22,12 @@ constexpr Rate PasswordMissesOfAccount{.burst = 30, .interval = 20s};
 // A table is eight at most, and each makes a guest at the first start.
 constexpr Rate AccountsOfClient{.burst = 20, .interval = 10min};
 
+// Every request that hashes a password, right or wrong. A table of eight that each start the game ten times in a row
+// stays under the address's burst; after it, 150 addresses together ask for 25 hashes a second, about half of what
+// the two hashing threads manage at some 40 ms a hash.
+constexpr Rate HashingOfClient{.burst = 120, .interval = 6s};
+constexpr Rate HashingOfAccount{.burst = 30, .interval = 20s};
+
 // Seconds of speech: one take of the longest (8 s, or 9 s of bytes) with room to spare, and at least a second for
 // each take, since a person presses and lets go.
 constexpr Rate SpeechOfMember{.burst = 12, .interval = 1s};
@@ -36,6 +42,8 @@ Limits::Limits()
       passwordMissesOfClient(PasswordMissesOfClient),
       passwordMissesOfAccount(PasswordMissesOfAccount),
       accountsOfClient(AccountsOfClient),
+      hashingOfClient(HashingOfClient),
+      hashingOfAccount(HashingOfAccount),
       speechOfMember(SpeechOfMember) {}
 
 void Limits::TryRoomCode(const Room& room, const Account& player, const std::string& client, const std::string& code,
@@ -51,25 +59,55 @@ void Limits::TryRoomCode(const Room& room, const Account& player, const std::str
     throw Refusals::WrongRoomCode;
 }
 
+bool Limits::IsKnown(const std::string& client, const Account& account, Time now) const {
+    const auto found = signedInAt.find({account.key, client});
+    return found != signedInAt.end() && now - found->second < KnownFor;
+}
+
+void Limits::RequireHashing(const std::string& client, const Account* account, Time now) const {
+    Require(hashingOfClient.Has(client, now) && (!account || hashingOfAccount.Has(account->key, now)),
+            Refusals::HashingSpent);
+}
+
+void Limits::CountHashing(const std::string& client, const Account* account, Time now) {
+    hashingOfClient.Use(client, now);
+    if (account) hashingOfAccount.Use(account->key, now);
+}
+
 void Limits::TryPassword(const std::string& client, const Account* account, Time now) {
-    Require(passwordMissesOfClient.Has(client, now) && (!account || passwordMissesOfAccount.Has(account->key, now)),
+    const Account* counted = account && !IsKnown(client, *account, now) ? account : nullptr;
+    Require(passwordMissesOfClient.Has(client, now) && (!counted || passwordMissesOfAccount.Has(counted->key, now)),
             Refusals::TooManyTries);
+    RequireHashing(client, counted, now);
     passwordMissesOfClient.Use(client, now);
-    if (account) passwordMissesOfAccount.Use(account->key, now);
+    if (counted) passwordMissesOfAccount.Use(counted->key, now);
+    CountHashing(client, counted, now);
 }
 
 void Limits::Forgive(const std::string& client, const Account& account, Time now) {
     passwordMissesOfClient.GiveBack(client, now);
-    passwordMissesOfAccount.GiveBack(account.key, now);
+    // A device that became known while its password was checked keeps that miss on the account until it comes back.
+    if (!IsKnown(client, account, now)) passwordMissesOfAccount.GiveBack(account.key, now);
+}
+
+void Limits::SignedIn(const std::string& client, const Account& account, Time now) {
+    signedInAt.insert_or_assign({account.key, client}, now);
 }
 
 void Limits::TryNewAccount(const std::string& client, Time now) {
     Require(accountsOfClient.Has(client, now), Refusals::TooManyAccounts);
+    RequireHashing(client, nullptr, now);
     accountsOfClient.Use(client, now);
+    CountHashing(client, nullptr, now);
 }
 
 void Limits::Unmake(const std::string& client, Time now) {
     accountsOfClient.GiveBack(client, now);
+}
+
+void Limits::TryNewPassword(const std::string& client, const Account& account, Time now) {
+    RequireHashing(client, &account, now);
+    CountHashing(client, &account, now);
 }
 
 bool Limits::PassVoice(const Account& speaker, Millis audio, Time now) {
@@ -91,6 +129,9 @@ void Limits::Forget(Time now) {
     passwordMissesOfClient.Forget(now);
     passwordMissesOfAccount.Forget(now);
     accountsOfClient.Forget(now);
+    hashingOfClient.Forget(now);
+    hashingOfAccount.Forget(now);
+    std::erase_if(signedInAt, [&](const auto& entry) { return now - entry.second >= KnownFor; });
     speechOfMember.Forget(now);
     std::erase_if(hushed, [&](int key) { return speechOfMember.Has(key, now, SpeechOfMember.Capacity()); });
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 #include "server/allowance.h"
 #include "server/lobby/room.h"
@@ -12,9 +14,13 @@ namespace ludo::server {
 /// address takes days, a flood from one address costs everyone else nothing, and a table of friends behind one router
 /// never meets a limit. A client is `Request::client`. The figures are in README.md.
 ///
-/// Each `Try` refuses with `Refusals::TooManyTries` or `Refusals::TooManyAccounts` before anything has changed.
+/// Each `Try` refuses with `Refusals::TooManyTries`, `Refusals::TooManyAccounts` or `Refusals::HashingSpent` before
+/// anything has changed.
 class Limits {
 public:
+    /// How long an address where an account signed in stays one of its devices.
+    static constexpr Millis KnownFor = std::chrono::days(30);
+
     Limits();
 
     /// For one who is not a member of the room: refuses a code while the player, their address or the room has missed
@@ -24,16 +30,24 @@ public:
                      Time now);
 
     /// Before a password is checked: refuses while the address, or the account when there is one, has missed too
-    /// often of late. The try counts as a miss for both until `Forgive`.
+    /// often or had too many passwords hashed of late. The try counts as a miss for both until `Forgive`, and as a
+    /// hash for both whatever comes of it. At an address where the account signed in within `KnownFor`, only the
+    /// address is counted, so that others' misses elsewhere never shut out the account's own devices.
     void TryPassword(const std::string& client, const Account* account, Time now);
     /// The password was right.
     void Forgive(const std::string& client, const Account& account, Time now);
+    /// The account signed in from this address.
+    void SignedIn(const std::string& client, const Account& account, Time now);
 
-    /// Before a guest or a registration: refuses while the address has made too many accounts of late, and counts one
-    /// until `Unmake`.
+    /// Before a guest or a registration: refuses while the address has made too many accounts, or had too many
+    /// passwords hashed, of late. Counts one of each; the account until `Unmake`.
     void TryNewAccount(const std::string& client, Time now);
     /// The account was not made after all.
     void Unmake(const std::string& client, Time now);
+
+    /// Before an account that is signed in gets a new password: refuses while the address or the account has had
+    /// too many passwords hashed of late, and counts one for both.
+    void TryNewPassword(const std::string& client, const Account& account, Time now);
 
     /// Whether a member's voice take, of `audio` length, may go out to the room; counts it when it may. One who holds
     /// the talk key can only speak as fast as time passes.
@@ -43,12 +57,21 @@ public:
     void Forget(Time now);
 
 private:
+    bool IsKnown(const std::string& client, const Account& account, Time now) const;
+    /// Refuses while the address, or the account when there is one, has had too many passwords hashed of late.
+    void RequireHashing(const std::string& client, const Account* account, Time now) const;
+    void CountHashing(const std::string& client, const Account* account, Time now);
+
     Allowance<std::string> codeMissesOfClient;
     Allowance<int> codeMissesOfPlayer;
     Allowance<int> codeMissesOfRoom;
     Allowance<std::string> passwordMissesOfClient;
     Allowance<int> passwordMissesOfAccount;
     Allowance<std::string> accountsOfClient;
+    Allowance<std::string> hashingOfClient;
+    Allowance<int> hashingOfAccount;
+    /// When each account last signed in from each address.
+    std::map<std::pair<int, std::string>, Time> signedInAt;
     Allowance<int> speechOfMember;
     /// Members whose takes are being dropped, so that a flood is logged once.
     std::unordered_set<int> hushed;

@@ -1,20 +1,19 @@
 #include "server/api/workers.h"
 
+#include <algorithm>
+
 namespace ludo::server {
-namespace {
 
-/// Each password hash takes 19 MB while it runs.
-constexpr int ThreadCount = 2;
-
-}  // namespace
-
-Workers::Workers() {
-    for (int i = 0; i < ThreadCount; ++i) threads.emplace_back([this](const std::stop_token& stop) { Run(stop); });
+Workers::Workers(Size workerSize) : size(workerSize) {
+    for (int i = 0; i < size.threads; ++i) {
+        threads.emplace_back([this](const std::stop_token& stop) { Run(stop); });
+    }
 }
 
 bool Workers::HasRoomLocked(const std::string& client) const {
     const auto line = lines.find(client);
-    return waiting < MaxWaiting && (line == lines.end() || line->second.size() < ClientShare);
+    if (line == lines.end()) return size.clientShare > 0;
+    return line->second.size() < size.clientShare && waiting < size.maxWaiting;
 }
 
 bool Workers::HasRoom(const std::string& client) {
@@ -22,14 +21,31 @@ bool Workers::HasRoom(const std::string& client) {
     return HasRoomLocked(client);
 }
 
-bool Workers::Post(const std::string& client, std::function<void()> job) {
-    const std::scoped_lock lock(mutex);
-    if (!HasRoomLocked(client)) return false;
-    auto& line = lines[client];
-    if (line.empty()) turns.push_back(client);
-    line.push_back(std::move(job));
-    ++waiting;
-    posted.notify_one();
+Workers::Job Workers::TakeNewestOfLongest() {
+    const auto longest = std::ranges::max_element(lines, {}, [](const auto& entry) { return entry.second.size(); });
+    Job job = std::move(longest->second.back());
+    longest->second.pop_back();
+    --waiting;
+    if (longest->second.empty()) {
+        std::erase(turns, longest->first);
+        lines.erase(longest);
+    }
+    return job;
+}
+
+bool Workers::Post(const std::string& client, Job job) {
+    std::optional<Job> dropped;
+    {
+        const std::scoped_lock lock(mutex);
+        if (!HasRoomLocked(client)) return false;
+        if (waiting >= size.maxWaiting) dropped = TakeNewestOfLongest();
+        auto& line = lines[client];
+        if (line.empty()) turns.push_back(client);
+        line.push_back(std::move(job));
+        ++waiting;
+        posted.notify_one();
+    }
+    if (dropped && dropped->drop) dropped->drop();
     return true;
 }
 
@@ -49,7 +65,7 @@ void Workers::Run(const std::stop_token& stop) {
         const std::string client = std::move(turns.front());
         turns.pop_front();
         const auto line = lines.find(client);
-        const std::function<void()> job = std::move(line->second.front());
+        const Job job = std::move(line->second.front());
         line->second.pop_front();
         --waiting;
         if (line->second.empty()) {
@@ -58,7 +74,7 @@ void Workers::Run(const std::stop_token& stop) {
             turns.push_back(client);
         }
         lock.unlock();
-        job();
+        job.run();
     }
 }
 

@@ -1,0 +1,155 @@
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "bench/benchmarks.h"
+#include "scripted_player/scripted_player.h"
+#include "server/local_server.h"
+
+namespace ludo {
+namespace {
+
+using namespace std::chrono_literals;
+using Steady = std::chrono::steady_clock;
+
+struct Settings {
+    int port = 8093;
+    int addresses = 150;
+    int guestsPerAddress = 1;
+    int inFlight = 4;
+    int signIns = 20;
+    int seconds = 30;
+};
+
+/// The replies that came back, by status.
+class Tally {
+public:
+    void Add(int status) {
+        const std::scoped_lock lock(mutex);
+        ++counts[status];
+    }
+
+    std::string Text() {
+        const std::scoped_lock lock(mutex);
+        std::string text;
+        for (const auto& [status, count] : counts) text += fmt::format(" {}: {}", status, count);
+        return text;
+    }
+
+private:
+    std::mutex mutex;
+    std::map<int, int> counts;
+};
+
+struct SignIn {
+    int status = 0;
+    double seconds = 0;
+};
+
+ServerReply Login(int port, const std::string& from, const ScriptedPlayer& account) {
+    return Connection(port, from)
+        .Send("POST", "/api/login", "", EncodeForm({{"username", account.name}, {"password", account.password}}));
+}
+
+/// One who changes a guest's password again and again, from the guest's own address.
+void Bind(int port, const ScriptedPlayer& guest, const std::atomic<bool>& stop, Tally& tally) {
+    Connection connection(port, guest.address);
+    const std::string header = fmt::format("X-Player-Token: {}\r\n", guest.token);
+    const std::string form =
+        EncodeForm({{"email", guest.name + "@example.com"}, {"password", "secret-word"}, {"password2", "secret-word"}});
+    while (!stop) {
+        try {
+            tally.Add(connection.Send("POST", "/api/me/bind", header, form).status);
+        } catch (const std::exception&) {
+            tally.Add(0);
+        }
+    }
+}
+
+void Run(const Settings& settings) {
+    server::AllowManyConnections();
+    // The accounts that sign in later, each made from an address of its own that signs in no more.
+    std::deque<ScriptedPlayer> accounts;
+    for (int i = 0; i < settings.signIns; ++i) accounts.emplace_back(settings.port);
+    std::deque<ScriptedPlayer> guests;
+    for (int address = 0; address < settings.addresses; ++address) {
+        const std::string from = ScriptedPlayer::NewAddress();
+        for (int guest = 0; guest < settings.guestsPerAddress; ++guest) guests.emplace_back(settings.port, from);
+    }
+
+    std::atomic<bool> stop = false;
+    Tally flood;
+    std::vector<std::jthread> binders;
+    for (int address = 0; address < settings.addresses; ++address) {
+        for (int flight = 0; flight < settings.inFlight; ++flight) {
+            const ScriptedPlayer& guest =
+                guests[address * settings.guestsPerAddress + flight % settings.guestsPerAddress];
+            binders.emplace_back([&, port = settings.port] { Bind(port, guest, stop, flood); });
+        }
+    }
+    std::this_thread::sleep_for(3s);
+
+    // Spread over the run, each from an address that the server has not seen.
+    std::vector<SignIn> signIns(accounts.size());
+    std::vector<std::jthread> signers;
+    const Steady::duration spacing = std::chrono::seconds(settings.seconds) / std::max(1, settings.signIns);
+    for (std::size_t i = 0; i < accounts.size(); ++i) {
+        signers.emplace_back([&, i] {
+            const Steady::time_point start = Steady::now();
+            try {
+                signIns[i].status = Login(settings.port, ScriptedPlayer::NewAddress(), accounts[i]).status;
+            } catch (const std::exception&) {
+                signIns[i].status = 0;
+            }
+            signIns[i].seconds = std::chrono::duration<double>(Steady::now() - start).count();
+        });
+        std::this_thread::sleep_for(spacing);
+    }
+    signers.clear();
+    stop = true;
+    binders.clear();
+
+    fmt::print("flood: {} addresses, {} guests each, {} binds in flight each; replies{}\n", settings.addresses,
+               settings.guestsPerAddress, settings.inFlight, flood.Text());
+    int answered = 0;
+    double slowest = 0;
+    for (const SignIn& signIn : signIns) {
+        fmt::print("sign-in: {} in {:.2f} s\n", signIn.status, signIn.seconds);
+        if (signIn.status == 200) {
+            ++answered;
+            slowest = std::max(slowest, signIn.seconds);
+        }
+    }
+    fmt::print("{} of {} sign-ins from new addresses answered 200, the slowest in {:.2f} s\n", answered, signIns.size(),
+               slowest);
+}
+
+}  // namespace
+
+void AddHashingBenchmark(CLI::App& app) {
+    const auto settings = std::make_shared<Settings>();
+    CLI::App* command = app.add_subcommand(
+        "hashing", "Sign-ins from new addresses while many addresses keep a running server's hashing busy");
+    command->add_option("--port", settings->port, "Of a ludo-server on 127.0.0.1")->capture_default_str();
+    command->add_option("--addresses", settings->addresses)->capture_default_str()->check(CLI::Range(1, 20'000));
+    command->add_option("--guests", settings->guestsPerAddress, "Per address")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 20));
+    command->add_option("--in-flight", settings->inFlight, "Per address")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 16));
+    command->add_option("--sign-ins", settings->signIns)->capture_default_str()->check(CLI::Range(1, 1000));
+    command->add_option("--seconds", settings->seconds, "Over which the sign-ins are spread")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 600));
+    command->callback([settings] { Run(*settings); });
+}
+
+}  // namespace ludo
