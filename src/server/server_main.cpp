@@ -4,8 +4,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include "server/api/fields.h"
 #include "server/local_server.h"
+#include "server/names.h"
 #include "server/store/database.h"
 #include "server/store/feedback.h"
 

@@ -34,6 +34,8 @@ constexpr Refusal NameLength{400, "用户名应为1到16个字"};
 constexpr Refusal NameForbidden{400, "这个用户名不能用"};
 constexpr Refusal NameHidden{400, "用户名里不能有看不见的字符"};
 constexpr Refusal NameMarks{400, "用户名里有的字叠了太多符号"};
+constexpr Refusal NameSpaces{400, "用户名里只能用普通的空格"};
+constexpr Refusal NameScripts{400, "用户名里的几种文字不能这样混用"};
 constexpr Refusal NameTaken{409, "这个用户名有人用了"};
 constexpr Refusal BadPhone{400, "手机号应为11位数字"};
 constexpr Refusal PasswordShort{400, "密码至少6位"};

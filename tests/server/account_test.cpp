@@ -1,7 +1,8 @@
 #include "engine/core/utf.h"
 #include "server/api/catalogs.h"
-#include "server/api/fields.h"
 #include "server/fixture.h"
+#include "server/names.h"
+#include "server/store/database.h"
 
 namespace ludo::server {
 namespace {
@@ -59,22 +60,103 @@ TEST_F(AccountTest, ANameThatCouldPassForAnotherIsRefusedAndEveryScriptIsKept) {
         for (int i = 0; i < 15; ++i) name += "\u0301";
         return name;
     }();
-    for (const char* name : {"\u202Eanna", "an\u2067na", "an\u200Bna", "\uFEFFanna", "an\u2028na", "\u3164",
-                             "an\u00ADna", "Anna\u200D", "An\u200Cna", "An\uFE0Fna", "\u200E", "An\u180Bna"}) {
+    for (const char* name :
+         {"\u202Eanna", "an\u2067na", "an\u200Bna", "\uFEFFanna", "an\u2028na", "\u3164", "an\u00ADna", "Anna\u200D",
+          "An\u200Cna", "An\uFE0Fna", "\u200E", "An\u180Bna", "\u2800", "an\u2800na", "\u0915\u094D\u200D",
+          "\u0915\u094D\u200C", "\u0915\u094D\u200D\u094D\u200D\u094D\u200D\u094D\u200D\u094D\u200D\u094D",
+          "\U0001F3F4\U000E0067\U000E0062", "An\U000E0067\U000E007Fna"}) {
         EXPECT_THAT(Register(name), IsRefused(Refusals::NameHidden)) << name;
     }
     EXPECT_THAT(Register(fifteenMarks), IsRefused(Refusals::NameMarks));
     EXPECT_THAT(Register("Ze\u0301\u0302\u0303\u0304\u0305"), IsRefused(Refusals::NameMarks));
+    // A non-joiner that Persian allows does not start a new pile.
+    EXPECT_THAT(Register("\u0628\u064E\u064F\u0650\u0651\u200C\u064E\u064F\u0650\u0651\u0628"),
+                IsRefused(Refusals::NameMarks));
+    for (const char* name : {"An\u2000na", "An\u00A0na", "\u5C0F\u3000\u660E", "An\u205Fna"})
+        EXPECT_THAT(Register(name), IsRefused(Refusals::NameSpaces)) << name;
+    for (const char* name : {"\u0410lice", "\u0391lice", "Ann\u0430", "\u5C0F\u660E\u0410"})
+        EXPECT_THAT(Register(name), IsRefused(Refusals::NameScripts)) << name;
 
     // Names as people write them: composed and decomposed Vietnamese, Hebrew points, conjuncts and a half form, a
-    // Persian non-joiner, Tibetan stacks, Burmese signs, Thai and Tamil, Mongolian with its vowel separator, and emoji
-    // made of several.
-    for (const char* name : {"Nguyễn Thị", "Nguye\u0302\u0303n", "שָׁלוֹם", "लक्ष्मी", "क्\u200Dष", "علی\u200Cرضا", "བསྒྲུབས",
-                             "ကျော့်", "สมชาย", "ᠬᠠᠷ\u180Eᠠ", "தமிழ்செல்வி", "\U0001F468\u200D\U0001F469\u200D\U0001F467",
-                             "\u2764\uFE0FAnna", "O'Brien", "Zoë"}) {
+    // Persian non-joiner, Tibetan stacks, Burmese signs, Thai and Tamil, Mongolian with its vowel separator, emoji
+    // made of several, the flags of England and Scotland, Latin beside Han, Kana and Hangul, and Cyrillic alone.
+    for (const char* name : {"Nguyễn Thị",
+                             "Nguye\u0302\u0303n",
+                             "שָׁלוֹם",
+                             "लक्ष्मी",
+                             "क्\u200Dष",
+                             "علی\u200Cرضا",
+                             "བསྒྲུབས",
+                             "ကျော့်",
+                             "สมชาย",
+                             "ᠬᠠᠷ\u180Eᠠ",
+                             "தமிழ்செல்வி",
+                             "\U0001F468\u200D\U0001F469\u200D\U0001F467",
+                             "\u2764\uFE0FAnna",
+                             "O'Brien",
+                             "Zoë",
+                             "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F",
+                             "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F",
+                             "Tom\u5C0F\u660E",
+                             "Ken\u305F\u306A\u304B",
+                             "Kim\uAE40",
+                             "\u0410\u043B\u0438\u0441\u0430"}) {
         EXPECT_TRUE(Register(name).Ok()) << name;
     }
     EXPECT_EQ(SpellHidden("Ann\u202Ea \u200Bb"), "Ann<U+202E>a <U+200B>b");
+}
+
+TEST_F(AccountTest, NamesThatDifferOnlyInWidthCompositionOrCaseAreOne) {
+    // Typed decomposed, a name is kept composed, and counted so: decomposed it is 17 characters long.
+    Register("Nguye\u0302\u0303n Hu\u031Bo\u031B\u0309ng").Json();
+    EXPECT_EQ(Login("Nguy\u1EC5n H\u01B0\u1EDFng", "secret-word").Json()["id"].Text(), "Nguy\u1EC5n H\u01B0\u1EDFng");
+
+    // The second of each is taken by the first, and signs in as the first.
+    const std::pair<std::string_view, std::string_view> pairs[] = {
+        {"Nguy\u1EC5n H\u01B0\u1EDFng", "NGUY\u1EC4N H\u01AF\u1EDENG"},
+        {"Jos\u00E9", "Jose\u0301"},
+        {"\u00E9lodie", "\u00C9LODIE"},
+        {"fred", "\uFF46\uFF52\uFF45\uFF44"},
+        {"fin", "\uFB01n"},
+        {"Stra\u00DFe", "STRASSE"},
+        {"\u2764\uFE0FAnna", "\u2764anna"},
+    };
+    for (const auto& [first, second] : pairs) {
+        if (first != pairs[0].first) Register(first).Json();
+        EXPECT_THAT(Register(second), IsRefused(Refusals::NameTaken)) << second;
+        EXPECT_EQ(Login(second, "secret-word").Json()["id"].Text(), first) << second;
+    }
+    EXPECT_NE(NameKey("\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F"),
+              NameKey("\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F"));
+}
+
+TEST_F(AccountTest, NamesMadeBeforeKeysStayAsTheyAreAndStillSignIn) {
+    // Names that the first version of the store let through, two of which now share a key with each other and one
+    // with a name that could be registered today.
+    const std::vector<std::string> old = {"Jos\u00E9", "\u00E9lodie", "\u00C9LODIE", "\uFF46\uFF52\uFF45\uFF44",
+                                          "\u2800"};
+    for (std::size_t i = 0; i < old.size(); ++i) Register(fmt::format("old{}", i)).Json();
+    server.reset();
+    {
+        Database database(folder.Path());
+        database.Run("DROP INDEX accounts_by_name_key");
+        database.Run("ALTER TABLE accounts DROP COLUMN name_key");
+        for (std::size_t i = 0; i < old.size(); ++i)
+            database.Run("UPDATE accounts SET name = ? WHERE name = ?", old[i], fmt::format("old{}", i));
+        database.Run("PRAGMA user_version = 1");
+    }
+    Restart();
+
+    for (const std::string& name : old) EXPECT_EQ(Login(name, "secret-word").Json()["id"].Text(), name) << name;
+    for (const char* name : {"fred", "\u00C9lodie", "JOS\u00C9", "Jose\u0301"})
+        EXPECT_THAT(Register(name), IsRefused(Refusals::NameTaken)) << name;
+    EXPECT_EQ(Login("FRED", "secret-word").Json()["id"].Text(), "\uFF46\uFF52\uFF45\uFF44");
+    EXPECT_THAT(Login("E\u0301lodie", "secret-word"), IsRefused(Refusals::WrongLogin));
+
+    Restart();
+    EXPECT_EQ(Login("\u00C9LODIE", "secret-word").Json()["id"].Text(), "\u00C9LODIE");
+    Register("Fran\u00E7ois").Json();
+    EXPECT_THAT(Register("FRAN\u00C7OIS"), IsRefused(Refusals::NameTaken));
 }
 
 TEST_F(AccountTest, BindingAnEmailReplacesThePasswordAndSignsOutOtherDevices) {

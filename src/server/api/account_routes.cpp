@@ -4,13 +4,13 @@
 
 #include "engine/core/utf.h"
 #include "server/api/call.h"
+#include "server/names.h"
 #include "server/store/secrets.h"
 #include "server/texts.h"
 
 namespace ludo::server {
 namespace {
 
-constexpr int MaxNameLength = 16;
 constexpr int MinPasswordLength = 6;
 constexpr int MaxPasswordLength = 128;
 constexpr std::size_t MaxEmailLength = 254;
@@ -18,14 +18,6 @@ constexpr std::size_t PhoneLength = 11;
 constexpr int GuestPasswordBytes = 16;
 constexpr int GuestNumbers = 10'000'000;
 constexpr std::size_t SmallestPicture = 32;
-
-void CheckName(const std::string& name) {
-    Require(!name.empty() && Utf::Length(name) <= MaxNameLength, Refusals::NameLength);
-    const bool reserved = std::ranges::any_of(Texts::ReservedParts, [&](auto part) { return Contains(name, part); }) ||
-                          std::ranges::count(Texts::ReservedNames, ToLowerAscii(name)) > 0;
-    // A name goes into every snapshot, where a quotation mark would let it pass for a piece of the record.
-    Require(!reserved && !Contains(name, "\""), Refusals::NameForbidden);
-}
 
 bool IsEmail(const std::string& text) {
     const std::size_t at = text.find('@');
@@ -91,9 +83,8 @@ Answer Guest(const Call& call) {
 }
 
 Answer Register(const Call& call) {
-    const std::string name = call.fields.Name("username");
+    const std::string name = NewName(call.fields.Text("username"));
     const std::string phone = call.fields.Text("phone");
-    CheckName(name);
     Require(phone.size() == PhoneLength && phone.find_first_not_of("0123456789") == std::string::npos,
             Refusals::BadPhone);
     const std::string& password = NewPassword(call.fields);

@@ -1,5 +1,6 @@
 #include "server/store/accounts.h"
 
+#include "server/names.h"
 #include "server/store/database.h"
 #include "server/store/secrets.h"
 
@@ -22,17 +23,26 @@ Account* Accounts::Load(std::optional<int> key) {
 }
 
 bool Accounts::IsNameTaken(const std::string& name) {
-    return database.Value<int>("SELECT id FROM accounts WHERE name = ?", name).has_value();
+    return database.Value<int>("SELECT id FROM accounts WHERE name = ? OR name_key = ?", name, NameKey(name))
+        .has_value();
 }
 
 Account& Accounts::Create(const std::string& name, const std::string& phone, const std::string& passwordHash) {
-    return *Load(database.Insert("INSERT INTO accounts (name, phone, password_hash, balance) VALUES (?, ?, ?, ?)", name,
-                                 phone, passwordHash, int{StartingBalance}));
+    return *Load(
+        database.Insert("INSERT INTO accounts (name, name_key, phone, password_hash, balance) VALUES (?, ?, ?, ?, ?)",
+                        name, NameKey(name), phone, passwordHash, int{StartingBalance}));
 }
 
 Account* Accounts::Find(const std::string& login) {
-    return Load(database.Value<int>(
-        "SELECT id FROM accounts WHERE (name = ?1 OR email = lower(?1)) AND password_hash IS NOT NULL", login));
+    if (Account* exact = Load(database.Value<int>(
+            "SELECT id FROM accounts WHERE (name = ?1 OR email = lower(?1)) AND password_hash IS NOT NULL", login))) {
+        return exact;
+    }
+    // Names made before keys were kept may share one; then only the name as it was given signs in.
+    const auto keyed = database.Rows([](Database::Row& row) { return row.getColumn(0).getInt(); },
+                                     "SELECT id FROM accounts WHERE name_key = ? AND password_hash IS NOT NULL LIMIT 2",
+                                     NameKey(login));
+    return keyed.size() == 1 ? Load(keyed.front()) : nullptr;
 }
 
 void Accounts::SetLogin(Account& account, const std::string& email, const std::string& passwordHash,

@@ -28,10 +28,11 @@ public:
 
     explicit Accounts(Database& db) : database(db) {}
 
-    /// Names are compared without regard to case, and those of deleted accounts stay taken.
+    /// Taken when an account has that very name, or one with the same `NameKey`. Those of deleted accounts stay taken.
     bool IsNameTaken(const std::string& name);
     Account& Create(const std::string& name, const std::string& phone, const std::string& passwordHash);
-    /// The live account of that name or e-mail address, or null.
+    /// The live account of that name (ASCII letters in any case) or e-mail address; else the one live account whose
+    /// name has the same `NameKey`, so that "ÉLODIE" signs in as "élodie". Null when there is none, or more than one.
     Account* Find(const std::string& login);
     /// Gives the account a new login, and revokes all its tokens but one.
     void SetLogin(Account& account, const std::string& email, const std::string& passwordHash,
