@@ -1,4 +1,8 @@
+#include <arpa/inet.h>
 #include <fmt/format.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "server/fixture.h"
 
@@ -7,6 +11,36 @@ namespace {
 
 using namespace Refusals;
 using HostileTest = ServerTest;
+
+/// A TCP connection from a loopback address that sends only what it is told to.
+class RawConnection {
+public:
+    RawConnection(int port, const std::string& from) : descriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in source{.sin_family = AF_INET};
+        inet_pton(AF_INET, from.c_str(), &source.sin_addr);
+        const sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(bind(descriptor, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
+        EXPECT_EQ(connect(descriptor, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+    }
+    ~RawConnection() { close(descriptor); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    void Send(std::string_view bytes) const { send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// Waits for the next bytes from the server, or for it to hang up. False when it hung up.
+    bool Receive(std::chrono::milliseconds patience = 10s) const {
+        pollfd waiting{.fd = descriptor, .events = POLLIN};
+        if (poll(&waiting, 1, static_cast<int>(patience.count())) != 1) return true;
+        char bytes[4096];
+        return recv(descriptor, bytes, sizeof bytes, MSG_DONTWAIT) > 0;
+    }
+    /// Whether the server has hung up, once it has had `patience` to.
+    bool HungUp(std::chrono::milliseconds patience = 10s) const { return !Receive(patience); }
+
+private:
+    int descriptor;
+};
 
 TEST_F(HostileTest, RequestsThatAreNotTheSendersToMakeChangeNothing) {
     server->SetOpening({.pieces = {{0, {Zone::Track, 16, 1}}, {4, {Zone::Track, 40, 12}}}});
@@ -112,6 +146,35 @@ TEST_F(HostileTest, BrokenHttpGetsOneLine) {
         EXPECT_THAT(Connection(server->Port()).Exchange(request), IsRefused(refusal)) << request.substr(0, 80);
     }
     EXPECT_EQ(Guest().Balance(), 1000);
+}
+
+TEST_F(HostileTest, IdleConnectionsFromOneAddressAreCappedAndTimedOutWhileOthersAreServed) {
+    AllowManyConnections();
+    constexpr int Cap = 256;
+    const std::string attacker = ScriptedPlayer::NewAddress();
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < Cap + 20; ++i) idle.push_back(std::make_unique<RawConnection>(server->Port(), attacker));
+    // A header that never ends, and a connection that has had its answer and waits for the next request.
+    const RawConnection slow(server->Port(), ScriptedPlayer::NewAddress());
+    slow.Send("GET /api/me HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    const RawConnection answered(server->Port(), ScriptedPlayer::NewAddress());
+    answered.Send(fmt::format("GET /api/sfx HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", server->Port()));
+    EXPECT_FALSE(answered.HungUp());
+
+    for (int i = Cap; i < Cap + 20; ++i) EXPECT_TRUE(idle[i]->HungUp()) << i;
+    EXPECT_THROW(ScriptedPlayer(server->Port(), attacker), std::runtime_error);
+    for (int i = 0; i < Cap; ++i) EXPECT_FALSE(idle[i]->HungUp(0ms)) << i;
+    ScriptedPlayer other = Guest();
+
+    server->Advance(4s);
+    EXPECT_EQ(other.Get("/api/me").status, 200);
+    EXPECT_FALSE(idle[0]->HungUp(200ms));
+    server->Advance(1s);
+    for (int i = 0; i < Cap; ++i) EXPECT_TRUE(idle[i]->HungUp()) << i;
+    EXPECT_TRUE(slow.HungUp());
+    EXPECT_FALSE(answered.HungUp(0ms));
+    EXPECT_NO_THROW(ScriptedPlayer(server->Port(), attacker));
+    EXPECT_EQ(other.Get("/api/me").status, 200);
 }
 
 TEST_F(HostileTest, ASecondServerGetsNeitherTheFolderNorThePortAndLeavesNothingBehind) {

@@ -50,7 +50,7 @@ private:
     Allowance<int> passwordMissesOfAccount;
     Allowance<std::string> accountsOfClient;
     Allowance<int> speechOfMember;
-    /// Members whose takes are being dropped, so that a flood is logged once.
+    /// Members who flooded since they last had their whole allowance, so that a flood is logged once.
     std::unordered_set<int> hushed;
 };
 
