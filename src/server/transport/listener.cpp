@@ -107,13 +107,12 @@ public:
     static constexpr int MaxPerClient = 256;
 
     /// One of the client's places, given back when it is destroyed, on any thread.
-    class Place {
+    class Hold {
     public:
-        Place(std::shared_ptr<Occupancy> of, std::string holder)
-            : occupancy(std::move(of)), client(std::move(holder)) {}
-        ~Place() { occupancy->Leave(client); }
-        Place(const Place&) = delete;
-        Place& operator=(const Place&) = delete;
+        Hold(std::shared_ptr<Occupancy> of, std::string holder) : occupancy(std::move(of)), client(std::move(holder)) {}
+        ~Hold() { occupancy->Leave(client); }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
 
     private:
         std::shared_ptr<Occupancy> occupancy;
@@ -121,12 +120,12 @@ public:
     };
 
     /// None when the client holds all of its places.
-    std::unique_ptr<Place> Enter(const std::string& client) {
+    std::unique_ptr<Hold> Enter(const std::string& client) {
         const std::scoped_lock lock(mutex);
         int& open = counts[client];
         if (open >= MaxPerClient) return nullptr;
         ++open;
-        return std::make_unique<Place>(shared_from_this(), client);
+        return std::make_unique<Hold>(shared_from_this(), client);
     }
 
 private:
@@ -140,7 +139,7 @@ private:
     std::unordered_map<std::string, int> counts;
 };
 
-using Place = std::unique_ptr<Occupancy::Place>;
+using Place = std::unique_ptr<Occupancy::Hold>;
 
 /// A trouble that can come thousands of times a second, logged at most once a minute with how often it came.
 class RareWarning {
@@ -497,7 +496,7 @@ struct Listener::Loop {
     Time now;
     std::deque<Newcomer> newcomers;
     const std::shared_ptr<Occupancy> occupancy = std::make_shared<Occupancy>();
-    RareWarning shortage{"Out of descriptors, so waiting connections are closed unanswered"};
+    RareWarning shortage{"Cannot accept connections, for want of descriptors most likely, so waiting ones are closed"};
     RareWarning crowded{"An address holds all its connections, so its new ones are closed at once"};
     int spare = OpenSpare();
     asio::io_context context{1};
