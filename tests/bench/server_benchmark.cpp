@@ -70,7 +70,8 @@ struct Crowd {
     void OpenChannels(int port, ScriptedPlayer& player) {
         player.Room();
         for (const char* path : {"/ws/presence", "/ws/match", "/ws/voice"}) {
-            channels.emplace_back(port).Upgrade(fmt::format("{}?match={}&token={}", path, player.match, player.token));
+            channels.emplace_back(port, player.address)
+                .Upgrade(fmt::format("{}?match={}&token={}", path, player.match, player.token));
         }
     }
 

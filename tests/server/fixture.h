@@ -1,11 +1,16 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/platform/files.h"
 #include "match/rules/skill_card.h"
@@ -28,6 +33,36 @@ inline Guests MakeGuests(int port, int count) {
     for (int i = 0; i < count; ++i) guests.emplace_back(port);
     return guests;
 }
+
+/// A TCP connection from a loopback address that sends only what it is told to.
+class RawConnection {
+public:
+    RawConnection(int port, const std::string& from) : descriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in source{.sin_family = AF_INET};
+        inet_pton(AF_INET, from.c_str(), &source.sin_addr);
+        const sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(bind(descriptor, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
+        EXPECT_EQ(connect(descriptor, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+    }
+    ~RawConnection() { close(descriptor); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    void Send(std::string_view bytes) const { send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// Waits for the next bytes from the server, or for it to hang up. False when it hung up.
+    bool Receive(std::chrono::milliseconds patience = 10s) const {
+        pollfd waiting{.fd = descriptor, .events = POLLIN};
+        if (poll(&waiting, 1, static_cast<int>(patience.count())) != 1) return true;
+        std::array<char, 4096> bytes{};
+        return recv(descriptor, bytes.data(), bytes.size(), MSG_DONTWAIT) > 0;
+    }
+    /// Whether the server has hung up, once it has had `patience` to.
+    bool HungUp(std::chrono::milliseconds patience = 10s) const { return !Receive(patience); }
+
+private:
+    int descriptor;
+};
 
 /// Starts a match of new guests, each on the seat of their index.
 inline Guests StartMatch(int port, std::string_view kind, int count, int stake) {

@@ -114,6 +114,35 @@ TEST_F(HostileTest, BrokenHttpGetsOneLine) {
     EXPECT_EQ(Guest().Balance(), 1000);
 }
 
+TEST_F(HostileTest, IdleConnectionsFromOneAddressAreCappedAndTimedOutWhileOthersAreServed) {
+    AllowManyConnections();
+    constexpr int Cap = 256;
+    const std::string attacker = ScriptedPlayer::NewAddress();
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < Cap + 20; ++i) idle.push_back(std::make_unique<RawConnection>(server->Port(), attacker));
+    // A header that never ends, and a connection that has had its answer and waits for the next request.
+    const RawConnection slow(server->Port(), ScriptedPlayer::NewAddress());
+    slow.Send("GET /api/me HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    const RawConnection answered(server->Port(), ScriptedPlayer::NewAddress());
+    answered.Send(fmt::format("GET /api/sfx HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", server->Port()));
+    EXPECT_FALSE(answered.HungUp());
+
+    for (int i = Cap; i < Cap + 20; ++i) EXPECT_TRUE(idle[i]->HungUp()) << i;
+    EXPECT_THROW(ScriptedPlayer(server->Port(), attacker), std::runtime_error);
+    for (int i = 0; i < Cap; ++i) EXPECT_FALSE(idle[i]->HungUp(0ms)) << i;
+    ScriptedPlayer other = Guest();
+
+    server->Advance(4s);
+    EXPECT_EQ(other.Get("/api/me").status, 200);
+    EXPECT_FALSE(idle[0]->HungUp(200ms));
+    server->Advance(1s);
+    for (int i = 0; i < Cap; ++i) EXPECT_TRUE(idle[i]->HungUp()) << i;
+    EXPECT_TRUE(slow.HungUp());
+    EXPECT_FALSE(answered.HungUp(0ms));
+    EXPECT_NO_THROW(ScriptedPlayer(server->Port(), attacker));
+    EXPECT_EQ(other.Get("/api/me").status, 200);
+}
+
 TEST_F(HostileTest, ASecondServerGetsNeitherTheFolderNorThePortAndLeavesNothingBehind) {
     const TemporaryFolder other;
     EXPECT_THROW(LocalServer({.dataFolder = folder.Path()}), std::runtime_error);

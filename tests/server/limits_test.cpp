@@ -1,9 +1,13 @@
+#include "server/api/limits.h"
+
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
 #include "server/api/voice_relay.h"
 #include "server/api/workers.h"
 #include "server/fixture.h"
@@ -12,6 +16,7 @@ namespace ludo::server {
 namespace {
 
 using namespace Refusals;
+using namespace std::string_literals;
 
 class LimitsTest : public ServerTest {
 protected:
@@ -211,36 +216,85 @@ TEST_F(LimitsTest, OneAddressMakesTwentyAccountsAtOnceThenOneInTenMinutes) {
     EXPECT_THAT(more.Send("POST", "/api/guest", ""), IsRefused(TooManyAccounts));
 }
 
-TEST_F(LimitsTest, BehindAProxyOnlyThePlayersAddressesCount) {
-    const TemporaryFolder otherFolder;
-    const LocalServer proxied(
-        {.dataFolder = otherFolder.Path(), .behindProxy = true, .manualClock = true, .quickStorage = true});
-    const auto guest = [](int port, std::string_view forwardedFor) {
-        return Connection(port).Send("POST", "/api/guest", fmt::format("X-Forwarded-For: {}\r\n", forwardedFor));
+TEST_F(LimitsTest, BehindAProxyOnlyTheAddressThatTheProxyAddedCounts) {
+    const auto guest = [](int port, std::string_view lines) {
+        return Connection(port).Send("POST", "/api/guest", lines);
     };
+    const auto forwardedFor = [](auto... lines) { return (fmt::format("X-Forwarded-For: {}\r\n", lines) + ...); };
     for (int player = 0; player < 21; ++player) {
-        EXPECT_EQ(guest(proxied.Port(), fmt::format("10.0.0.7, 192.0.2.{}", player)).status, 200);
-        const ServerReply ignored = guest(server->Port(), fmt::format("192.0.2.{}", player));
+        const ServerReply ignored = guest(server->Port(), forwardedFor(fmt::format("192.0.2.{}", player)));
         EXPECT_EQ(ignored.status, player < 20 ? 200 : TooManyAccounts.status);
     }
-    for (int again = 0; again < 19; ++again) guest(proxied.Port(), "192.0.2.1");
-    EXPECT_THAT(guest(proxied.Port(), "2001:db8::1, 192.0.2.1"), IsRefused(TooManyAccounts));
+
+    // A proxy on IPv4 loopback reaches a dual-stack listener at an IPv4 address mapped into IPv6.
+    for (const char* host : {"127.0.0.1", "::"}) {
+        const TemporaryFolder otherFolder;
+        const LocalServer proxied({.dataFolder = otherFolder.Path(),
+                                   .host = host,
+                                   .behindProxy = true,
+                                   .manualClock = true,
+                                   .quickStorage = true});
+        const int port = proxied.Port();
+        const std::string victim = "198.51.100.9";
+        // The proxy extends the player's line, or adds a line of its own after the lines that the player forged.
+        for (int player = 0; player < 21; ++player) {
+            const std::string address = fmt::format("192.0.2.{}", player);
+            EXPECT_EQ(guest(port, forwardedFor(victim + ",\t" + address)).status, 200) << host;
+            EXPECT_EQ(guest(port, forwardedFor(victim, "203.0.113.1, " + victim, address)).status, 200) << host;
+        }
+        for (int again = 0; again < 18; ++again) EXPECT_EQ(guest(port, forwardedFor("192.0.2.1")).status, 200);
+        EXPECT_THAT(guest(port, forwardedFor(victim, "2001:db8::1, 192.0.2.1")), IsRefused(TooManyAccounts)) << host;
+        EXPECT_EQ(guest(port, forwardedFor(victim)).status, 200) << host;
+    }
 }
 
+// Everything that eight friends at one table do from behind one router, with the connections that their devices hold
+// open: each its keep-alive requests and downloads, and its presence, lobby, match and voice channels.
 TEST_F(LimitsTest, ATableOfFriendsBehindOneRouterNeverMeetsALimit) {
+    constexpr int Friends = 8, DownloadsOfADevice = 6;
     const std::string router = ScriptedPlayer::NewAddress();
     Guests friends;
-    for (int i = 0; i < 8; ++i) friends.emplace_back(server->Port(), router);
-    const int room = friends[0].Host(Texts::Classic, 0, 0, "1357");
-    for (ScriptedPlayer& player : friends) {
-        if (&player != &friends[0]) {
-            EXPECT_THAT(Enter(player, room, "1375"), IsRefused(WrongRoomCode));
-            EXPECT_EQ(Enter(player, room, "1357").status, 200);
+    for (int i = 0; i < Friends; ++i) friends.emplace_back(server->Port(), router);
+    const int room = friends[0].Host(Texts::Classic, 0, 10, "1357");
+    // Each mistypes the code once, and one of them twice.
+    EXPECT_THAT(Enter(friends[1], room, "1537"), IsRefused(WrongRoomCode));
+    for (int i = 1; i < Friends; ++i) {
+        EXPECT_THAT(Enter(friends[i], room, "1375"), IsRefused(WrongRoomCode));
+        if (i < SeatCount) {
+            EXPECT_NO_THROW(friends[i].Join(room, i, "1357"));
+        } else {
+            EXPECT_EQ(Enter(friends[i], room, "1357").status, 200);
+            friends[i].room = room;
         }
-        Connection device(server->Port(), router);
-        EXPECT_THAT(Login(device, player.name, "typo"), IsRefused(WrongLogin));
-        for (int start = 0; start < 10; ++start) EXPECT_EQ(Login(device, player.name, player.password).status, 200);
     }
+    for (int seat = 0; seat < SeatCount; ++seat) friends[seat].Ready();
+
+    std::deque<Connection> held;
+    for (ScriptedPlayer& player : friends) {
+        player.Room();
+        for (const std::string& channel :
+             {"/ws/presence?"s, fmt::format("/ws/lobby?kind={}&", UrlEscape(Texts::Classic)),
+              fmt::format("/ws/match?match={}&", player.match), fmt::format("/ws/voice?match={}&", player.match)}) {
+            EXPECT_EQ(held.emplace_back(server->Port(), router).Upgrade(channel + "token=" + player.token).status, 101)
+                << channel;
+        }
+        for (int download = 0; download < DownloadsOfADevice; ++download)
+            EXPECT_EQ(held.emplace_back(server->Port(), router).Send("GET", "/api/sfx?t=1", "").status, 200);
+    }
+    Throw(friends[0], 6);
+    for (int seat = 1; seat < SeatCount; ++seat) EXPECT_EQ(PlaceBet(friends[seat], "猜点", 3, 5).status, 200);
+
+    for (int i = 0; i < Friends; ++i) {
+        ScriptedPlayer& player = friends[i];
+        const std::string email = fmt::format("friend{}@example.com", i);
+        EXPECT_EQ(player.Post("/api/me/bind", {{"email", email}, {"password", "our-table"}, {"password2", "our-table"}})
+                      .status,
+                  200);
+        Connection device(server->Port(), router);
+        EXPECT_THAT(Login(device, email, "our-tabel"), IsRefused(WrongLogin));
+        for (int start = 0; start < 10; ++start) EXPECT_EQ(Login(device, email, "our-table").status, 200);
+    }
+    EXPECT_NO_THROW(ScriptedPlayer(server->Port(), "friend0@example.com", "our-table", router));
 }
 
 TEST_F(LimitsTest, VoiceGoesOutNoFasterThanAPersonCanSpeak) {
@@ -267,6 +321,33 @@ TEST_F(LimitsTest, VoiceGoesOutNoFasterThanAPersonCanSpeak) {
     speaker.Send({std::string(MaxVoiceTake + 1, 'x'), true});
     EXPECT_TRUE(speaker.AwaitClose());
     EXPECT_EQ(lastNote(), 4 + 12);
+}
+
+TEST(VoiceLimitTest, AFloodIsLoggedOnceHoweverLongItLasts) {
+    std::atomic<int> warnings = 0;
+    Log::Listen([&](Log::Level level, std::string_view line) {
+        warnings += level == Log::Level::Warning && line.find("voice") != std::string_view::npos;
+    });
+    Limits limits;
+    const Account speaker{.key = 7, .name = "Mei"};
+    Time now{};
+    int passed = 0;
+    const auto flood = [&](std::chrono::seconds length) {
+        for (const Time end = now + length; now < end; now += 1s) {
+            for (int take = 0; take < 5; ++take) passed += limits.PassVoice(speaker, 500ms, now);
+            limits.Forget(now);
+        }
+    };
+    flood(30s);
+    // The 12 s at once, and then one take for each second that comes back.
+    EXPECT_EQ(passed, 12 + 29);
+    EXPECT_EQ(warnings, 1);
+
+    now += 20s;
+    limits.Forget(now);
+    flood(5s);
+    EXPECT_EQ(warnings, 2);
+    Log::Listen(nullptr);
 }
 
 /// Jobs that hold their thread until their gate opens, and write down who ran and who was dropped.

@@ -1,10 +1,14 @@
 #include <atomic>
 #include <csignal>
+#include <fstream>
 #include <future>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,7 +20,8 @@ namespace {
 /// `ludo-server` as a process of its own.
 class Program {
 public:
-    Program(const TemporaryFolder& data, std::vector<std::string> arguments) {
+    /// Its log goes to `log` when there is one.
+    Program(const TemporaryFolder& data, std::vector<std::string> arguments, const std::filesystem::path& log = {}) {
         arguments.insert(arguments.begin(), {SERVER_PROGRAM, "--data", data.Path().string()});
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -27,6 +32,8 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+        if (!log.empty())
+            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         EXPECT_EQ(posix_spawn(&id, SERVER_PROGRAM, &actions, nullptr, argv.data(), environ), 0);
         posix_spawn_file_actions_destroy(&actions);
         close(ends[1]);
@@ -47,6 +54,12 @@ public:
     int ReadPort() const {
         const std::string greeting = ReadLine();
         return std::stoi(greeting.substr(greeting.rfind(':') + 1));
+    }
+
+    /// Lets it have no more than `count` files open from now on.
+    void LimitFiles(rlim_t count) const {
+        const rlimit limit{.rlim_cur = count, .rlim_max = count};
+        EXPECT_EQ(prlimit(id, RLIMIT_NOFILE, &limit, nullptr), 0);
     }
 
     /// Sends the signal, unless it is 0, and returns the wait status.
@@ -95,6 +108,37 @@ TEST(ServerProgram, LosesNoPointWhenItIsKilled) {
             EXPECT_GE(recorded, accepted);
         }
     }
+}
+
+TEST(ServerProgram, OutOfDescriptorsItClosesWhatWaitsAndServesOnceSomeAreFree) {
+    const TemporaryFolder data, logs;
+    Program program(data, {"--port", "0"}, logs.Path() / "log");
+    const int port = program.ReadPort();
+    program.LimitFiles(64);
+
+    // Several addresses, none at its cap, take every descriptor, and more wait to be accepted.
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < 100; ++i)
+        idle.push_back(std::make_unique<RawConnection>(port, fmt::format("127.9.0.{}", 1 + i % 5)));
+    const RawConnection latecomer(port, ScriptedPlayer::NewAddress());
+    EXPECT_TRUE(latecomer.HungUp());
+
+    idle.clear();
+    bool served = false;
+    for (int attempt = 0; attempt < 200 && !served; ++attempt) {
+        try {
+            served = ScriptedPlayer(port).Balance() == 1000;
+        } catch (const std::runtime_error&) {
+            std::this_thread::sleep_for(50ms);
+        }
+    }
+    EXPECT_TRUE(served);
+    EXPECT_EQ(program.End(SIGTERM), 0);
+
+    std::ifstream log(logs.Path() / "log");
+    int warnings = 0;
+    for (std::string line; std::getline(log, line);) warnings += line.find("Cannot accept") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
 }
 
 TEST(ServerProgram, PassesOnAReplyFromTheCommandLineAndStopsCleanly) {

@@ -132,9 +132,10 @@ Admission GameService::Subscribe(const Request& request, std::weak_ptr<Socket> s
             }};
 }
 
-void GameService::Tick() {
+Time GameService::Tick() {
     const std::scoped_lock lock(mutex);
     if (!world.clock.IsManual()) world.Update();
+    return world.clock.Now();
 }
 
 }  // namespace ludo::server

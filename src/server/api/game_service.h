@@ -30,7 +30,7 @@ public:
     std::size_t BodyLimit(std::string_view path) const override;
     void Serve(Request request, Responder respond) override;
     std::variant<Admission, Response> Admit(const Request& request, std::weak_ptr<Socket> socket) override;
-    void Tick() override;
+    Time Tick() override;
 
 private:
     Answer Handle(const Request& request, bool mayQueue);

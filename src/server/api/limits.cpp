@@ -117,7 +117,7 @@ bool Limits::PassVoice(const Account& speaker, Millis audio, Time now) {
             Log::Warn("[Server] {} sends voice faster than anyone can speak; takes are dropped", speaker.name);
         return false;
     }
-    hushed.erase(speaker.key);
+    // A flood still passes a take each time a second comes back, so only a full allowance ends it (`Forget`).
     speechOfMember.Use(speaker.key, now, cost);
     return true;
 }

@@ -73,7 +73,7 @@ private:
     /// When each account last signed in from each address.
     std::map<std::pair<int, std::string>, Time> signedInAt;
     Allowance<int> speechOfMember;
-    /// Members whose takes are being dropped, so that a flood is logged once.
+    /// Members who flooded since they last had their whole allowance, so that a flood is logged once.
     std::unordered_set<int> hushed;
 };
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 
+#include "server/clock.h"
 #include "server/refusal.h"
 
 /// What the transport and the game say to each other. Neither knows more of the other than this.
@@ -73,8 +74,9 @@ public:
     virtual void Serve(Request request, Responder respond) = 0;
     /// Admits a socket, or refuses its handshake with a response. What is sent to it meanwhile follows the handshake.
     virtual std::variant<Admission, Response> Admit(const Request& request, std::weak_ptr<Socket> socket) = 0;
-    /// About twenty times a second.
-    virtual void Tick() = 0;
+    /// About twenty times a second. Returns the server's time, which the transport's deadline for a new connection's
+    /// first request follows, so that a manual clock governs it too.
+    virtual Time Tick() = 0;
 };
 
 }  // namespace ludo::server

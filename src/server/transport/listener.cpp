@@ -5,8 +5,10 @@
 #include <chrono>
 #include <deque>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -16,6 +18,9 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "server/texts.h"
@@ -38,34 +43,49 @@ using HttpMessage = http::request<http::string_body>;
 constexpr auto TickInterval = 50ms;
 /// For one request with the pause before it, and for a socket that answers no ping.
 constexpr auto IdleLimit = 90s;
+/// From the connection to the end of its first request's header, on the server's clock: a client sends it at once.
+constexpr Millis FirstRequestLimit = 5s;
 constexpr auto GoodbyeLimit = 5s;
 constexpr auto AcceptRetry = 100ms;
+constexpr auto WarningInterval = 1min;
 constexpr std::size_t MaxUnsentBytes = 2 << 20;
 
-/// An address of IPv4 mapped into IPv6 is the IPv4 one.
+/// An address of IPv4 mapped into IPv6, as a dual-stack listener sees IPv4 clients, is the IPv4 one.
+asio::ip::address Unmapped(const asio::ip::address& address) {
+    if (address.is_v4() || !address.to_v6().is_v4_mapped()) return address;
+    return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+}
+
 std::string ClientOf(const asio::ip::address& address) {
-    if (address.is_v4()) return address.to_string();
-    const asio::ip::address_v6 v6 = address.to_v6();
-    if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
-    asio::ip::address_v6::bytes_type network = v6.to_bytes();
+    const asio::ip::address unmapped = Unmapped(address);
+    if (unmapped.is_v4()) return unmapped.to_string();
+    asio::ip::address_v6::bytes_type network = unmapped.to_v6().to_bytes();
     std::fill(network.begin() + network.size() / 2, network.end(), 0);
     return asio::ip::address_v6(network).to_string() + "/64";
 }
 
-/// The proxy appends the address that it was reached from, so only the last one can be trusted.
+/// The proxy appends the address that it was reached from, to the last line of the header or as a line of its own,
+/// so only the last entry of the last line can be trusted: whatever stands before it came from the client.
 std::optional<asio::ip::address> ForwardedFor(const HttpMessage& message) {
-    const std::string_view header(message["X-Forwarded-For"].data(), message["X-Forwarded-For"].size());
+    std::string_view header;
+    const auto [first, end] = message.equal_range("X-Forwarded-For");
+    for (auto line = first; line != end; ++line) header = {line->value().data(), line->value().size()};
     const std::string_view last = header.substr(header.rfind(',') + 1);
-    const std::size_t start = last.find_first_not_of(' ');
+    constexpr std::string_view Blanks = " \t";
+    const std::size_t start = last.find_first_not_of(Blanks);
     if (start == std::string_view::npos) return std::nullopt;
     Error error;
-    const auto address = asio::ip::make_address(last.substr(start, last.find_last_not_of(' ') + 1 - start), error);
+    const auto address = asio::ip::make_address(last.substr(start, last.find_last_not_of(Blanks) + 1 - start), error);
     return error ? std::nullopt : std::optional(address);
+}
+
+bool IsTrustedProxy(const asio::ip::address& peer, bool trustLocalProxy) {
+    return trustLocalProxy && Unmapped(peer).is_loopback();
 }
 
 Request ToRequest(HttpMessage& message, const std::optional<asio::ip::address>& peer, bool trustLocalProxy) {
     std::optional<asio::ip::address> client = peer;
-    if (trustLocalProxy && peer && peer->is_loopback()) client = ForwardedFor(message).value_or(*peer);
+    if (peer && IsTrustedProxy(*peer, trustLocalProxy)) client = ForwardedFor(message).value_or(*peer);
     const std::string_view target(message.target().data(), message.target().size());
     const std::size_t mark = target.find('?');
     return {.method = message.method() == http::verb::get    ? Request::Method::Get
@@ -80,13 +100,83 @@ Request ToRequest(HttpMessage& message, const std::optional<asio::ip::address>& 
             .body = std::move(message.body())};
 }
 
+/// How many connections each client holds open, so that one address cannot take the descriptors that everyone needs.
+/// Far more than a table of friends behind one router holds: their keep-alive requests, channels and downloads.
+class Occupancy : public std::enable_shared_from_this<Occupancy> {
+public:
+    static constexpr int MaxPerClient = 256;
+
+    /// One of the client's places, given back when it is destroyed, on any thread.
+    class Hold {
+    public:
+        Hold(std::shared_ptr<Occupancy> of, std::string holder) : occupancy(std::move(of)), client(std::move(holder)) {}
+        ~Hold() { occupancy->Leave(client); }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        std::shared_ptr<Occupancy> occupancy;
+        std::string client;
+    };
+
+    /// None when the client holds all of its places.
+    std::unique_ptr<Hold> Enter(const std::string& client) {
+        const std::scoped_lock lock(mutex);
+        int& open = counts[client];
+        if (open >= MaxPerClient) return nullptr;
+        ++open;
+        return std::make_unique<Hold>(shared_from_this(), client);
+    }
+
+private:
+    void Leave(const std::string& client) {
+        const std::scoped_lock lock(mutex);
+        const auto found = counts.find(client);
+        if (found != counts.end() && --found->second <= 0) counts.erase(found);
+    }
+
+    std::mutex mutex;
+    std::unordered_map<std::string, int> counts;
+};
+
+using Place = std::unique_ptr<Occupancy::Hold>;
+
+/// A trouble that can come thousands of times a second, logged at most once a minute with how often it came.
+class RareWarning {
+public:
+    explicit RareWarning(std::string_view trouble) : what(trouble) {}
+
+    /// `detail` is logged when this time is.
+    void Count(std::string_view detail) {
+        ++times;
+        lastDetail = detail;
+        ReportIfDue();
+    }
+
+    void ReportIfDue() {
+        const Steady::time_point now = Steady::now();
+        if (times == 0 || now < nextReport) return;
+        Log::Warn("[Server] {}: {} ({} since the last report)", what, lastDetail,
+                  times == 1 ? "once" : fmt::format("{} times", times));
+        times = 0;
+        nextReport = now + WarningInterval;
+    }
+
+private:
+    std::string_view what;
+    std::string lastDetail;
+    int times = 0;
+    Steady::time_point nextReport;
+};
+
 /// Lives as long as one of its reads or writes is under way.
 class SocketSession final : public Socket, public std::enable_shared_from_this<SocketSession> {
 public:
     explicit SocketSession(Executor loopExecutor) : executor(std::move(loopExecutor)) {}
 
-    void Start(TcpSocket connection, const HttpMessage& upgrade, Admission granted) {
+    void Start(TcpSocket connection, const HttpMessage& upgrade, Admission granted, Place heldPlace) {
         admission = std::move(granted);
+        place = std::move(heldPlace);
         stream.emplace(std::move(connection));
         stream->set_option(websocket::stream_base::timeout{GoodbyeLimit, IdleLimit, /*keep_alive_pings=*/true});
         stream->read_message_max(admission.maxMessageSize);
@@ -165,6 +255,7 @@ private:
     Executor executor;
     std::optional<websocket::stream<TcpSocket, /*deflateSupported=*/false>> stream;
     Admission admission;
+    Place place;
     beast::flat_buffer inbox;
     std::deque<Outgoing> outbox;
     std::size_t unsentBytes = 0;
@@ -176,16 +267,23 @@ private:
 /// One connection's requests, one after another.
 class HttpSession final : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(TcpSocket connection, Service& served, bool trustLocalProxy)
-        : stream(std::move(connection)), service(served), trustProxy(trustLocalProxy) {
-        Error error;
-        const asio::ip::address address = stream.remote_endpoint(error).address();
-        if (!error) peer = address;
-    }
+    HttpSession(TcpSocket connection, const asio::ip::address& from, Service& served, bool trustLocalProxy,
+                Place heldPlace)
+        : stream(std::move(connection)),
+          service(served),
+          trustProxy(trustLocalProxy),
+          peer(from),
+          place(std::move(heldPlace)) {}
 
     void Start() {
         ReadHeader();
         Watch();
+    }
+
+    /// Whether its first request's header has come.
+    bool Heard() const { return heard; }
+    void HangUpUnlessHeard() {
+        if (!heard) beast::close_socket(stream);
     }
 
 private:
@@ -209,6 +307,7 @@ private:
     }
 
     void CheckHeader() {
+        heard = true;
         const HttpMessage& message = parser->get();
         const std::size_t limit = service.BodyLimit({message.target().data(), message.target().size()});
         if (parser->content_length().value_or(0) > limit) return Fail(http::error::body_limit);
@@ -242,7 +341,7 @@ private:
         const auto socket = std::make_shared<SocketSession>(stream.get_executor());
         auto verdict = service.Admit(ToRequest(message, peer, trustProxy), socket);
         if (auto* refusal = std::get_if<Response>(&verdict)) return Write(*refusal);
-        socket->Start(std::move(stream), message, std::get<Admission>(std::move(verdict)));
+        socket->Start(std::move(stream), message, std::get<Admission>(std::move(verdict)), std::move(place));
     }
 
     void Fail(Error error) {
@@ -290,6 +389,8 @@ private:
     Service& service;
     bool trustProxy;
     std::optional<asio::ip::address> peer;
+    Place place;
+    bool heard = false;
     asio::steady_timer watchdog{stream.get_executor()};
     Steady::time_point deadline;
     beast::flat_buffer buffer;
@@ -303,36 +404,101 @@ private:
 
 struct Listener::Loop {
     Loop(const Tcp::endpoint& endpoint, bool trustLocalProxy)
-        : trustProxy(trustLocalProxy), acceptor(context, endpoint) {}
+        : trustProxy(trustLocalProxy), acceptor(context, endpoint) {
+        acceptor.native_non_blocking(true);
+    }
+
+    ~Loop() {
+        if (spare >= 0) close(spare);
+    }
+
+    Loop(const Loop&) = delete;
+    Loop& operator=(const Loop&) = delete;
 
     void Accept() {
         acceptor.async_accept(context, [this](Error error, TcpSocket connection) {
-            if (error) {
-                // Out of descriptors, most likely: accepting again at once would spin.
-                Log::Warn("[Server] Cannot accept a connection: {}", error.message());
-                acceptPause.expires_after(AcceptRetry);
-                return acceptPause.async_wait([this](Error) { Accept(); });
-            }
-            connection.set_option(Tcp::no_delay(true), error);
+            if (error) return Shed(error);
+            Admit(std::move(connection));
             Accept();
-            std::make_shared<HttpSession>(std::move(connection), *service, trustProxy)->Start();
         });
+    }
+
+    /// Out of descriptors, most likely. Waiting connections would hang until their clients gave up, and accepting
+    /// again at once would spin; the spare descriptor makes room to take the oldest and close it.
+    void Shed(const Error& error) {
+        shortage.Count(error.message());
+        bool shed = false;
+        if (spare >= 0) {
+            close(spare);
+            const int taken = accept4(acceptor.native_handle(), nullptr, nullptr, SOCK_CLOEXEC);
+            shed = taken >= 0;
+            if (shed) close(taken);
+            spare = OpenSpare();
+        }
+        if (shed) return Accept();
+        acceptPause.expires_after(AcceptRetry);
+        acceptPause.async_wait([this](Error) { Accept(); });
+    }
+
+    void Admit(TcpSocket connection) {
+        Error error;
+        const Tcp::endpoint remote = connection.remote_endpoint(error);
+        if (error) return;
+        connection.set_option(Tcp::no_delay(true), error);
+        // A proxy holds the connections of all its players, and keeps its own count of them.
+        Place place;
+        if (!IsTrustedProxy(remote.address(), trustProxy)) {
+            const std::string client = ClientOf(remote.address());
+            place = occupancy->Enter(client);
+            if (!place) return crowded.Count(client);
+        }
+        const auto session = std::make_shared<HttpSession>(std::move(connection), remote.address(), *service,
+                                                           trustProxy, std::move(place));
+        newcomers.push_back({now + FirstRequestLimit, session});
+        session->Start();
     }
 
     void KeepTicking() {
         ticker.expires_after(TickInterval);
         ticker.async_wait([this](Error) {
             KeepTicking();
-            service->Tick();
+            now = service->Tick();
+            HangUpOnTheSilent();
+            shortage.ReportIfDue();
+            crowded.ReportIfDue();
         });
     }
+
+    /// The deadlines come in the order of the connections, so the queue is looked at from its front only.
+    void HangUpOnTheSilent() {
+        while (!newcomers.empty()) {
+            const auto session = newcomers.front().session.lock();
+            const bool due = newcomers.front().deadline <= now;
+            if (session && !session->Heard() && !due) return;
+            if (session && due) session->HangUpUnlessHeard();
+            newcomers.pop_front();
+        }
+    }
+
+    static int OpenSpare() { return open("/dev/null", O_RDONLY | O_CLOEXEC); }
 
     void Run() {
         while (!context.stopped()) Log::Guarded("the server's network thread", [this] { context.run(); });
     }
 
+    struct Newcomer {
+        Time deadline;
+        std::weak_ptr<HttpSession> session;
+    };
+
     Service* service = nullptr;
     bool trustProxy;
+    Time now;
+    std::deque<Newcomer> newcomers;
+    const std::shared_ptr<Occupancy> occupancy = std::make_shared<Occupancy>();
+    RareWarning shortage{"Cannot accept connections, for want of descriptors most likely, so waiting ones are closed"};
+    RareWarning crowded{"An address holds all its connections, so its new ones are closed at once"};
+    int spare = OpenSpare();
     asio::io_context context{1};
     Tcp::acceptor acceptor;
     asio::steady_timer acceptPause{context};
@@ -357,6 +523,7 @@ Listener::~Listener() {
 
 void Listener::Start(Service& service) {
     loop->service = &service;
+    loop->now = service.Tick();
     loop->Accept();
     loop->KeepTicking();
     loop->thread = std::thread(&Loop::Run, loop.get());

@@ -12,8 +12,11 @@ class Listener {
 public:
     /// Listens at once, and throws `std::runtime_error` when it cannot listen there, but answers nobody before
     /// `Start`: a caller can learn that the port is taken before it makes anything that the service needs. With
-    /// `trustLocalProxy`, a request from loopback comes from the last address of its "X-Forwarded-For" header, when it
-    /// has one.
+    /// `trustLocalProxy`, a request from loopback (also as IPv4 mapped into IPv6) comes from the last entry of the last
+    /// line of its "X-Forwarded-For" header, when it has one.
+    ///
+    /// A client address holds at most 256 connections open, a local proxy that is trusted excepted, and a new
+    /// connection is closed unless its first request's header has come within 5 s of the service's clock.
     Listener(const std::string& host, int port, bool trustLocalProxy = false);
     /// Drops every connection. No `Responder` and no `Socket` may be in use any more.
     ~Listener();
