@@ -1,5 +1,7 @@
 #include "audio/board_music.h"
 
+#include "audio/names/sound_names.h"
+
 namespace ludo {
 namespace {
 
@@ -29,7 +31,7 @@ void BoardMusic::Stop() {
 }
 
 SoundOrigin BoardMusic::Splash() {
-    const Clip recorded = library.ClipNamed("splash", "splash");
+    const Clip recorded = library.ClipNamed(SoundNames::Splash, "splash");
     Stop();
     SetMusicLevel(SplashLevel);
     music.Play(recorded ? recorded : library.Get("splash"));
@@ -47,11 +49,11 @@ void BoardMusic::SetDuck(float factor) {
 
 Clip BoardMusic::ChooseClip() {
     if (boardTrack == BoardTrack::Intense) {
-        if (Clip clip = library.ClipNamed("tense", "bgm2")) return clip;
-        if (Clip clip = library.music.RemoteClip("tense")) return clip;
+        if (Clip clip = library.ClipNamed(SoundNames::Tense, "bgm2")) return clip;
+        if (Clip clip = library.music.RemoteClip(SoundNames::Tense)) return clip;
     }
-    if (Clip clip = library.ClipNamed("soft", "bgm")) return clip;
-    if (Clip clip = library.music.RemoteClip("soft")) return clip;
+    if (Clip clip = library.ClipNamed(SoundNames::Soft, "bgm")) return clip;
+    if (Clip clip = library.music.RemoteClip(SoundNames::Soft)) return clip;
     return library.Get("bgm");
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "audio/names/sound_names.h"
 #include "engine/core/clock.h"
 
 namespace ludo {
@@ -13,7 +14,7 @@ constexpr double LongestRattle = 2.6;
 }  // namespace
 
 void DiceSound::Begin() {
-    if (const Clip recorded = library.ClipNamed("dice", "dice")) {
+    if (const Clip recorded = library.ClipNamed(SoundNames::Dice, "dice")) {
         origin = SoundOrigin::Recorded;
         SetLoopLevel(1);
         loop.Play(recorded);

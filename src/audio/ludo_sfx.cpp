@@ -2,6 +2,7 @@
 
 #include "audio/board_music.h"
 #include "audio/dice_sound.h"
+#include "audio/names/sound_names.h"
 #include "audio/sound_library.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
@@ -9,6 +10,8 @@
 
 namespace ludo::LudoSfx {
 namespace {
+
+namespace Names = SoundNames;
 
 constexpr float LevelUnderVoice = 0.3f;
 
@@ -67,26 +70,26 @@ void SetDuckFlag(bool GameSound::* flag, bool raised) {
 }  // namespace
 
 // clang-format off
-void Ui()         { Cue("ui",      "ui",       0.35f); }
-void RollPress()  { Cue("press",   "press",    0.5f); }
-void Hop()        { Cue("hop",     "hop",      0.38f, Random::Shared().Range(0.96f, 1.04f)); }
-void Jump()       { Cue("jump",    "jump",     0.55f); }
-void Fly()        { Cue("fly",     "fly",      0.62f); }
-void Capture()    { Cue("capture", "capture",  0.78f); }
-void Missile()    { Cue("missile", "missile",  0.72f); }
-void Boom()       { Cue("boom",    "boom",     0.9f); }
-void Bounce()     { Cue("bounce",  "bounce",   0.55f); }
-void Ascend()     { Cue("ascend",  "ascend",   1); }
-void Pass()       { Cue("pass",    "pass",     0.32f); }
-void YourTurn()   { Cue("turn",    "turn",     0.42f); }
-void Ready()      { Cue("ready",   "ready",    0.4f); }
-void Sit()        { Cue("sit",     "sit",      0.38f); }
-void MatchStart() { Cue("match",   "start",    0.55f); }
-void Win()        { Cue("win",     "win",      0.62f); }
-void Lose()       { Cue("lose",    "lose",     0.48f); }
-void Coin()       { Cue("coin",    "coin",     0.45f); }
-void GuessWin()   { Cue("guess",   "guesswin", 0.85f); Coin(); }
-void TitlePop()   { Cue("title",   "start",    0.62f); }
+void Ui()         { Cue(Names::Ui,       "ui",       0.35f); }
+void RollPress()  { Cue(Names::Press,    "press",    0.5f); }
+void Hop()        { Cue(Names::Hop,      "hop",      0.38f, Random::Shared().Range(0.96f, 1.04f)); }
+void Jump()       { Cue(Names::Jump,     "jump",     0.55f); }
+void Fly()        { Cue(Names::Fly,      "fly",      0.62f); }
+void Capture()    { Cue(Names::Capture,  "capture",  0.78f); }
+void Missile()    { Cue(Names::Missile,  "missile",  0.72f); }
+void Boom()       { Cue(Names::Boom,     "boom",     0.9f); }
+void Bounce()     { Cue(Names::Bounce,   "bounce",   0.55f); }
+void Ascend()     { Cue(Names::Ascend,   "ascend",   1); }
+void Pass()       { Cue(Names::Pass,     "pass",     0.32f); }
+void YourTurn()   { Cue(Names::Turn,     "turn",     0.42f); }
+void Ready()      { Cue(Names::Ready,    "ready",    0.4f); }
+void Sit()        { Cue(Names::Sit,      "sit",      0.38f); }
+void MatchStart() { Cue(Names::Match,    "start",    0.55f); }
+void Win()        { Cue(Names::Win,      "win",      0.62f); }
+void Lose()       { Cue(Names::Lose,     "lose",     0.48f); }
+void Coin()       { Cue(Names::Coin,     "coin",     0.45f); }
+void GuessWin()   { Cue(Names::Guess,    "guesswin", 0.85f); Coin(); }
+void TitlePop()   { Cue(Names::Title,    "start",    0.62f); }
 // clang-format on
 
 void BeginDiceRattle() {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "audio/names/sound_names.h"
 #include "audio/synth/synth.h"
 #include "engine/net/json.h"
 #include "engine/sound/sound_file.h"
@@ -48,7 +49,8 @@ std::optional<RemoteCatalog::Listing> ReadSfxCat(std::string_view text) {
 std::optional<RemoteCatalog::Listing> ReadMusicCat(std::string_view text) {
     const std::optional<MusicCat> catalog = ParseJson<MusicCat>(text);
     if (!catalog) return std::nullopt;
-    return RemoteCatalog::Listing{{"tense", catalog->tense.url}, {"soft", catalog->soft.url}};
+    return RemoteCatalog::Listing{{std::string(SoundNames::Tense), catalog->tense.url},
+                                  {std::string(SoundNames::Soft), catalog->soft.url}};
 }
 
 }  // namespace

@@ -23,9 +23,9 @@ public:
     /// The synthesized clip of `key`, made once.
     Clip Get(std::string_view key);
 
-    /// By the ids of the cues, and "dice", "splash", "tense" and "soft".
+    /// By the names of `SoundNames::Sounds`.
     RemoteCatalog sounds;
-    /// "tense" and "soft".
+    /// By the names of `SoundNames::Music`.
     RemoteCatalog music;
 
 private:

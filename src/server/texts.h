@@ -52,6 +52,8 @@ constexpr Refusal NoSuchGame{400, "没有这个玩法"};
 constexpr Refusal NoSuchRoom{404, "房间不存在"};
 constexpr Refusal BadRoomCode{400, "房间密码应为4到8位数字"};
 constexpr Refusal WrongRoomCode{403, "房间密码不对"};
+/// A knock without a code, as an invite link's first.
+constexpr Refusal CodeNeeded{403, "这个房间要密码"};
 constexpr Refusal RoomFull{409, "房间满了"};
 constexpr Refusal NotMember{403, "你不在这间房里"};
 constexpr Refusal NotOwner{403, "只有房主可以这样做"};

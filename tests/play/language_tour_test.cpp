@@ -154,6 +154,10 @@ void LanguageTour::TourHall() {
     game->WaitFor("房间密码不对");
     Look("wrong-code");
     game->Tap("重新输入");
+    game->Tap("进入");
+    game->WaitFor("这个房间要密码");
+    Look("code-needed");
+    game->Tap("重新输入");
     game->Tap("取消");
     Visit("创建房间", "new-room");
     game->Tap("取消");

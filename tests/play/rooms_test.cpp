@@ -84,7 +84,10 @@ TEST_F(Rooms, AnInviteLinkLeadsInAndARestartFindsTheMatchAgain) {
     options.server = shared.BaseUrl();
     options.launchAddress = fmt::format("{}/?room={}", shared.BaseUrl(), room);
     Launch();
-    game->WaitFor("房间密码不对");
+    // The link knocks without a code: asked for one, not told that it is wrong, and one tap from the prompt.
+    game->WaitFor("这个房间要密码");
+    EXPECT_FALSE(Robot::Shows("房间密码不对"));
+    Snap("invite-code");
     game->Tap("重新输入");
     EnterCode("1234");
     game->WaitFor(host.name);

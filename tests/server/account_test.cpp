@@ -3,11 +3,24 @@
 #include "server/fixture.h"
 #include "server/names.h"
 #include "server/store/database.h"
+#include "support/log_watch.h"
 
 namespace ludo::server {
 namespace {
 
+using namespace std::string_literals;
 using testing::HasSubstr;
+
+// The first bytes of a file of each kind, then `rest`.
+std::string Wav(std::string_view rest = "") {
+    return "RIFF\x24\0\0\0WAVEfmt \x10\0\0\0"s + std::string(16, '\1') + std::string(rest);
+}
+std::string Mp3(std::string_view rest = "") {
+    return "\xff\xfb\x90\x44"s + std::string(rest);
+}
+std::string Png(std::string_view rest = "") {
+    return "\x89PNG\r\n\x1a\n"s + std::string(rest);
+}
 
 class AccountTest : public ServerTest {
 protected:
@@ -240,10 +253,10 @@ TEST(Catalogs, ListAndServeOnlyRegularFilesInsideTheirFolder) {
     const TemporaryFolder folder;
     const std::filesystem::path sounds = folder.Path() / "sfx";
     std::filesystem::create_directories(sounds / "loud.wav");
-    WriteFile(sounds / "hop.wav", "hop");
-    WriteFile(folder.Path() / "secret.wav", "secret");
+    WriteFile(sounds / "hop.wav", Wav("hop"));
+    WriteFile(folder.Path() / "secret.wav", Wav("secret"));
     WriteFile(folder.Path() / "ludo.db", "accounts");
-    std::filesystem::create_symlink("hop.wav", sounds / "step.wav");
+    std::filesystem::create_symlink("hop.wav", sounds / "jump.wav");
     std::filesystem::create_symlink("../ludo.db", sounds / "db.wav");
     std::filesystem::create_symlink(folder.Path() / "secret.wav", sounds / "secret.wav");
     Catalogs catalogs(folder.Path());
@@ -251,7 +264,7 @@ TEST(Catalogs, ListAndServeOnlyRegularFilesInsideTheirFolder) {
     const JsonView items = JsonView(catalogs.Describe(Catalogs::Shelf::Sounds, "h"))["items"];
     ASSERT_EQ(items.Size(), 2);
     EXPECT_EQ(items[0]["id"].Text(), "hop");
-    EXPECT_EQ(items[1]["id"].Text(), "step");
+    EXPECT_EQ(items[1]["id"].Text(), "jump");
     const auto key = [&](int item) { return items[item]["url"].Text().substr(std::string("http://h/files/").size()); };
     EXPECT_EQ(catalogs.Locate(key(1)), std::filesystem::canonical(sounds / "hop.wav"));
 
@@ -259,6 +272,59 @@ TEST(Catalogs, ListAndServeOnlyRegularFilesInsideTheirFolder) {
     std::filesystem::remove(sounds / "hop.wav");
     std::filesystem::create_symlink(folder.Path() / "secret.wav", sounds / "hop.wav");
     EXPECT_FALSE(catalogs.Locate(key(0)));
+}
+
+TEST(Catalogs, LeaveOutAndLogOnceEachFileThatTheGameCannotUse) {
+    const TemporaryFolder folder;
+    const LogWatch log;
+    const struct {
+        const char* file;
+        std::string bytes;
+        /// Why it is left out; empty when it is used.
+        std::string_view why;
+    } cases[] = {
+        {"sfx/hop.wav", Wav(), ""},
+        {"sfx/win.mp3", Mp3(), ""},
+        {"sfx/turn.mp3", "ID3\x04\0\0\0\0\0\x05tag.."s + Mp3(), ""},
+        {"sfx/tense.wav", Wav(), ""},
+        {"music/soft.mp3", Mp3(), ""},
+        {"background/sky.jpg", "\xff\xd8\xff\xe0"s, ""},
+        {"sfx/boing.wav", Wav(), R"("boing" is none of the names ui, press, hop)"},
+        {"sfx/Hop.wav", Wav(), R"("Hop" is none of the names)"},
+        {"music/hop.wav", Wav(), R"("hop" is none of the names tense, soft)"},
+        {"sfx/jump.wav", Mp3(), "it cannot be read as a WAV sound"},
+        {"sfx/fly.mp3", Wav(), "it cannot be read as an MP3 sound"},
+        {"sfx/sit.mp3", "ID3\x04\0\0\0\0\0\x05tag..RIFF"s, "it cannot be read as an MP3 sound"},
+        {"sfx/coin.wav", "RIFF\x04\0\0\0WAVE"s, "it cannot be read as a WAV sound"},
+        {"sfx/lose.ogg", "OggS", "it is not a WAV or MP3 sound"},
+        {"background/dusk.png", "GIF89a", "it cannot be read as a PNG picture"},
+    };
+    for (const auto& item : cases) ASSERT_TRUE(WriteFile(folder.Path() / item.file, item.bytes));
+    Catalogs catalogs(folder.Path());
+
+    const JsonView items = JsonView(catalogs.Describe(Catalogs::Shelf::Sounds, "h"))["items"];
+    std::vector<std::string> ids;
+    for (int item = 0; item < items.Size(); ++item) ids.push_back(items[item]["id"].Text());
+    EXPECT_THAT(ids, testing::ElementsAre("hop", "tense", "turn", "win"));
+    EXPECT_NE(JsonView(catalogs.Describe(Catalogs::Shelf::Music, "h"))["soft"]["url"].Text(), "");
+    EXPECT_EQ(JsonView(catalogs.Describe(Catalogs::Shelf::Background, "h"))["kind"].Text(), "image");
+    const std::vector<std::string> warnings = log.Warnings();
+    for (const auto& item : cases) {
+        const auto told = std::ranges::count_if(warnings, [&](const std::string& line) {
+            return Contains(line, fmt::format("{} in the data folder is not used: {}", item.file, item.why));
+        });
+        EXPECT_EQ(told, item.why.empty() ? 0 : 1) << item.file;
+    }
+
+    // Told once, however often the folders are looked at; told again when a file that was used breaks again.
+    catalogs.Rescan();
+    EXPECT_EQ(log.Warnings().size(), warnings.size());
+    ASSERT_TRUE(WriteFile(folder.Path() / "sfx/jump.wav", Wav("mended")));
+    EXPECT_THAT(catalogs.Rescan(), testing::ElementsAre(Catalogs::Shelf::Sounds));
+    ASSERT_TRUE(WriteFile(folder.Path() / "sfx/jump.wav", Mp3()));
+    catalogs.Rescan();
+    EXPECT_EQ(log.Warnings().size(), warnings.size() + 1);
+    EXPECT_THAT(log.Warnings().back(), HasSubstr("sfx/jump.wav"));
 }
 
 TEST_F(AccountTest, CatalogsFollowTheirFolders) {
@@ -273,15 +339,16 @@ TEST_F(AccountTest, CatalogsFollowTheirFolders) {
     const auto download = [&](const std::string& url) { return player.Get(url.substr(server->BaseUrl().size())); };
 
     WriteFile(folder.Path() / "sfx/notes.txt", "no sound");
-    const JsonView first = publish("sfx/hop.WAV", "one", "\"type\":\"sfx\"")["items"];
+    const JsonView first = publish("sfx/hop.WAV", Wav("one"), "\"type\":\"sfx\"")["items"];
     ASSERT_EQ(first.Size(), 1);
     EXPECT_EQ(first[0]["id"].Text(), "hop");
     EXPECT_THAT(first[0]["url"].Text(), testing::EndsWith(".wav"));
-    EXPECT_EQ(download(publish("sfx/hop.WAV", "other", "sfx")["items"][0]["url"].Text()).body, "other");
+    EXPECT_EQ(download(publish("sfx/hop.WAV", Wav("other"), "sfx")["items"][0]["url"].Text()).body, Wav("other"));
     EXPECT_THAT(download(first[0]["url"].Text()), IsRefused(Refusals::NotFound));
 
-    EXPECT_EQ(download(publish("music/soft.mp3", "tune", "\"board-music\"")["soft"]["url"].Text()).body, "tune");
-    EXPECT_EQ(publish("background/sky.png", "sky", "\"board-bg\"")["kind"].Text(), "image");
+    EXPECT_EQ(download(publish("music/soft.mp3", Mp3("tune"), "\"board-music\"")["soft"]["url"].Text()).body,
+              Mp3("tune"));
+    EXPECT_EQ(publish("background/sky.png", Png("sky"), "\"board-bg\"")["kind"].Text(), "image");
     server->Advance(20s);
     EXPECT_THAT(presence.Await(), HasSubstr("\"ping\""));
 }

@@ -44,7 +44,7 @@ TEST_F(LimitsTest, TryingRoomCodesFromOneAddressTakesDays) {
         EXPECT_THAT(Enter(guesser, room, "9999"), IsRefused(TooManyTries));
     }
     // Neither an empty knock nor a room without a code is slowed.
-    EXPECT_THAT(Enter(guessers[0], room, ""), IsRefused(WrongRoomCode));
+    EXPECT_THAT(Enter(guessers[0], room, ""), IsRefused(CodeNeeded));
     EXPECT_EQ(Enter(guessers[0], guessers[1].Host(Texts::Classic, 0), "").status, 200);
 
     int judged = 0;

@@ -21,6 +21,8 @@ TEST_F(RoomTest, TheHallSeesALockedRoomComeAndGo) {
     const JsonView listed = JsonView(hall.Await("\"chess\":1"))["rooms"];
     ASSERT_EQ(listed.Size(), 1);
     EXPECT_TRUE(listed[0]["locked"].Bool());
+    // A knock without a code, as an invite link's first, is asked for one; it is no wrong code.
+    EXPECT_THAT(guest.Post(guest.RoomPath("/enter")), IsRefused(Refusals::CodeNeeded));
     EXPECT_THAT(guest.Post(guest.RoomPath("/enter"), {{"password", "42"}}), IsRefused(Refusals::WrongRoomCode));
     guest.Join(owner.room, 1, "0042");
 
@@ -38,6 +40,8 @@ TEST_F(RoomTest, AnInviteLinkOpensAPageThatSaysHowToFollowItWithTheGame) {
     EXPECT_THAT(invite.body, HasSubstr("房间 7"));
     EXPECT_THAT(invite.body, HasSubstr("room 7"));
     EXPECT_THAT(invite.body, HasSubstr(fmt::format("./play --server {0} '{0}/?room=7'", server)));
+    EXPECT_THAT(invite.body, HasSubstr("还要向发链接的好友要密码"));
+    EXPECT_THAT(invite.body, HasSubstr("ask the friend who sent the link for it too"));
     EXPECT_THAT(invite.body, testing::Not(HasSubstr("src=")));
 
     const ServerReply bare = Connection(this->server->Port()).Send("GET", "/?room=-3", "");

@@ -12,9 +12,11 @@
 namespace ludo::server {
 
 /// The sounds, music and background that the operator has put into the data folder:
-/// - sfx/: WAV or MP3 files named after the cue they replace, such as hop.wav;
-/// - music/: "tense" and "soft", likewise;
+/// - sfx/: WAV or MP3 files named after the sound they replace (`SoundNames::Sounds`), such as hop.wav;
+/// - music/: "tense" and "soft" (`SoundNames::Music`), likewise;
 /// - background/: a PNG or JPEG picture, the first by name.
+/// A file that the catalogs leave out (another name, another kind, a file too large, one that does not begin as its
+/// kind does, a link that leads out of its folder) is logged once, as a warning that names it and says why.
 class Catalogs {
 public:
     enum class Shelf { Sounds, Music, Background };
@@ -24,7 +26,7 @@ public:
 
     explicit Catalogs(std::filesystem::path dataFolder);
 
-    /// Looks at the folders again, and returns those that have changed.
+    /// Looks at the folders again, and returns those that have changed. A file is read again only when it has changed.
     std::vector<Shelf> Rescan();
     /// As a reply and as a push, for a client that reached the server under the name `host`.
     std::string Describe(Shelf shelf, std::string_view host) const;
@@ -47,12 +49,20 @@ private:
         bool operator==(const File&) const = default;
     };
 
+    /// Why each file that the catalogs leave out is left out, by its path in the data folder.
+    using Faults = std::map<std::filesystem::path, std::string>;
+
     /// Without links, where it can be found.
     std::filesystem::path ShelfFolder(Shelf shelf) const;
-    std::vector<File> Scan(Shelf shelf) const;
+    std::vector<File> Scan(Shelf shelf, Faults& faults) const;
+    /// The file that `entry` of the shelf gives, else none, and why in `faults`. `real` is `ShelfFolder(shelf)`.
+    std::optional<File> Judge(Shelf shelf, const std::filesystem::directory_entry& entry,
+                              const std::filesystem::path& real, Faults& faults) const;
 
     std::filesystem::path folder;
     std::array<std::vector<File>, 3> shelves;
+    /// What the log has been told, so that it is told once.
+    Faults told;
     std::map<std::string, std::weak_ptr<const std::string>> inTransit;
 };
 

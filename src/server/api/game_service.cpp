@@ -43,10 +43,15 @@ std::pair<std::string, int> Pattern(std::string path) {
     return {path.replace(start, length, "#"), id};
 }
 
-/// The host's name goes back into the catalogs' addresses.
+/// What host names, addresses and ports are made of. The host's name goes back into the catalogs' addresses and into
+/// the invite page's command line, so a request whose host holds anything else is no request of a game or a link.
+bool IsHostCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view(".-_:[]").find(c) != std::string_view::npos;
+}
+
 void CheckHost(const Request& request) {
-    const auto isPlain = [](unsigned char c) { return c > ' ' && c < 0x7f && c != '/' && c != '"' && c != '@'; };
-    Require(!request.host.empty() && std::ranges::all_of(request.host, isPlain), Refusals::Malformed);
+    Require(!request.host.empty() && std::ranges::all_of(request.host, IsHostCharacter), Refusals::Malformed);
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ bool Room::IsAway(const Member& member) const {
 
 void Room::RequireAdmission(const std::string& offeredCode) const {
     Require(!terms.IsLeague(), Refusals::NotInLeague);
+    Require(!IsLocked() || !offeredCode.empty(), Refusals::CodeNeeded);
     Require(Opens(offeredCode), Refusals::WrongRoomCode);
     Require(members.size() < MaxMembers, Refusals::RoomFull);
 }

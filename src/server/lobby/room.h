@@ -34,7 +34,7 @@ public:
 
     Room(Venue& shared, int roomId, Terms roomTerms, std::string entryCode);
 
-    /// Refuses a wrong code and a full room.
+    /// Refuses a missing or wrong code and a full room.
     void RequireAdmission(const std::string& offeredCode) const;
     /// Whether that is the room's code, or the room has none.
     bool Opens(const std::string& offeredCode) const { return code.empty() || offeredCode == code; }
