@@ -16,8 +16,6 @@ namespace {
 constexpr int ShortestPassword = 6;
 constexpr std::size_t PhoneDigits = 11;
 constexpr std::string_view LoginRefused = "账号或密码错误";
-/// The status of a login that the server refuses for its name or password.
-constexpr int WrongLoginStatus = 401;
 constexpr std::string_view NoConnection = "网络没接上";
 
 /// Without a token a reply signs nobody in, whatever its status.
@@ -40,22 +38,25 @@ std::string Refusal(const Reply& reply, std::string_view fallback) {
 }
 
 /// The automatic paths tell the player nothing of a refusal, only of a server that is out of reach or that asks them to
-/// wait (too many new accounts or wrong passwords from their network), since the form they land on would not say why.
+/// wait (too many new accounts or wrong passwords from their network, or too much work at once), since the form they
+/// land on would not say why.
 LoginOutcome Automatic(const Reply& reply, std::optional<Profile> profile) {
-    constexpr int TooMany = 429;
     if (profile) return {.profile = std::move(profile)};
-    if (reply.status == TooMany) return {.notice = Refusal(reply, "服务器正忙，请稍后再试")};
+    if (reply.status == Api::Status::TooMany || reply.status == Api::Status::Busy) {
+        return {.notice = Refusal(reply, "服务器正忙，请稍后再试")};
+    }
     return {.notice = Unreachable(reply) ? std::string{NoConnection} : ""};
 }
 
-TaskOf<LoginOutcome> TryLogin(std::string user, std::string pass) {
-    const Form form{{"username", user}, {"password", pass}};
+/// With the login remembered for the server at the base address, which is the only one that it goes to.
+TaskOf<LoginOutcome> TryLogin(RememberedLogin login) {
+    const Form form{{"username", login.user}, {"password", login.pass}};
     const Reply reply = co_await Api::Post("/api/login", form, Api::Anonymous);
     std::optional<Profile> profile = Admitted(reply);
-    if (reply.status == WrongLoginStatus) RememberedLogin::Unmark();
+    if (reply.status == Api::Status::SignedOut) RememberedLogin::Unmark(login);
     if (profile) {
-        RememberedLogin::Save(user, pass);
-        if (profile->id.empty()) profile->id = user;
+        RememberedLogin::Save(login.user, login.pass);
+        if (profile->id.empty()) profile->id = login.user;
     }
     co_return Automatic(reply, std::move(profile));
 }
@@ -95,13 +96,13 @@ TaskOf<LoginOutcome> AccountRequests::AutoEnter() {
     // A new guest would be remembered in place of the login whose password cannot be read.
     if (!login.on || login.unreadable) co_return LoginOutcome{};
     if (login.user.empty() || login.pass.empty()) co_return co_await CreateGuest();
-    co_return co_await TryLogin(login.user, login.pass);
+    co_return co_await TryLogin(login);
 }
 
 TaskOf<LoginOutcome> AccountRequests::SignInAgain() {
     const RememberedLogin login = RememberedLogin::Load();
     if (!login.on || login.user.empty() || login.pass.empty()) co_return LoginOutcome{};
-    co_return co_await TryLogin(login.user, login.pass);
+    co_return co_await TryLogin(login);
 }
 
 TaskOf<LoginOutcome> AccountRequests::Send(LoginEntry entry) {

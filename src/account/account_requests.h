@@ -50,8 +50,9 @@ struct LoginOutcome {
 /// The requests that lead into an account and out of it. They show nothing and leave the sign-in state alone.
 namespace AccountRequests {
 
-/// Logs in with the remembered login, or where there is none as a new guest, who is then remembered. No profile when
-/// remembering is off or the attempt fails; the notice speaks only of a server that could not be reached.
+/// Logs in with the login remembered for this server, or where there is none as a new guest, who is then remembered.
+/// No profile when remembering is off or the attempt fails; the notice speaks only of a server that could not be
+/// reached or that asks the player to wait.
 TaskOf<LoginOutcome> AutoEnter();
 /// Logs in again with the remembered login, once the server no longer takes the token. Unlike `AutoEnter` it never
 /// makes a guest, who would be an account other than the one the player was in. The notice is as for `AutoEnter`.

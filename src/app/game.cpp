@@ -75,7 +75,11 @@ Game::Game(const GameOptions& options)
 
     UserProfile::Open(options.profile);
     if (options.server.empty()) StartServer();
-    ServerAddress::SetBase(localServer ? localServer->BaseUrl() : options.server);
+    if (localServer) {
+        ServerAddress::SetBuiltIn(localServer->BaseUrl());
+    } else {
+        ServerAddress::SetBase(options.server);
+    }
     ServerAddress::SetWeb(options.web);
     Device::SetLaunchAddress(options.launchAddress);
     LocalOnlineServices onlineServices;

@@ -6,11 +6,9 @@
 namespace ludo {
 namespace {
 
-constexpr int SignedOut = 401;
-
 TaskOf<Reply> Sent(HttpRequest request, std::string token) {
     Reply reply = co_await Fetch(std::move(request));
-    if (reply.status == SignedOut) SignIn::Refused(token);
+    if (reply.status == Api::Status::SignedOut) SignIn::Refused(token);
     co_return reply;
 }
 

@@ -20,6 +20,16 @@ using Reply = HttpResponse;
 /// promises of `Fetch` hold.
 namespace Api {
 
+/// The statuses of a refusal that the client answers in its own way; any other refusal is told by its body.
+namespace Status {
+/// "请先登录": the token, or the login sent, is not taken.
+inline constexpr int SignedOut = 401;
+/// Too many tries or new accounts from the player's network; the body says which.
+inline constexpr int TooMany = 429;
+/// The server cannot take the work now, such as hashing a password.
+inline constexpr int Busy = 503;
+}  // namespace Status
+
 /// The `token` of a request that is made in nobody's name.
 inline constexpr const char* Anonymous = "";
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/utf.h"
 #include "engine/net/url.h"
 #include "engine/platform/settings.h"
 
@@ -14,6 +15,7 @@ constexpr int DevelopmentPort = 8093;
 
 std::string base;
 std::string web;
+bool builtIn = false;
 
 std::string_view WithoutTrailingSlashes(std::string_view address) {
     return address.substr(0, address.find_last_not_of('/') + 1);
@@ -46,6 +48,27 @@ const std::string& Base() {
 
 void SetBase(std::string_view origin) {
     base = WithoutTrailingSlashes(origin);
+    builtIn = false;
+}
+
+void SetBuiltIn(std::string_view origin) {
+    SetBase(origin);
+    builtIn = true;
+}
+
+bool IsBuiltIn() {
+    return builtIn;
+}
+
+std::string Identity() {
+    if (builtIn) return "";
+    std::optional<Url> url = Url::Parse(base);
+    if (!url) return base;
+    const std::string_view usualPort = url->scheme == "https" ? "443" : url->scheme == "http" ? "80" : "";
+    if (url->port == usualPort) url->port.clear();
+    const std::string host = url->host.find(':') == std::string::npos ? url->host : "[" + url->host + "]";
+    return fmt::format("{}://{}{}{}{}", url->scheme, ToLowerAscii(host), url->port.empty() ? "" : ":", url->port,
+                       WithoutTrailingSlashes(url->target));
 }
 
 const std::string& Web() {

@@ -15,7 +15,16 @@ std::string Issue(const std::string& address);
 
 /// An origin such as "https://example.org:8443". A request's address is this followed by its path.
 const std::string& Base();
+/// A server other than the one inside the game.
 void SetBase(std::string_view origin);
+/// The server inside the game, whose port changes from run to run.
+void SetBuiltIn(std::string_view origin);
+bool IsBuiltIn();
+
+/// The server as stored settings name it: the base address with its scheme and host in lower case and without the
+/// scheme's usual port, as in "http://example.org:8093". Empty for the server inside the game, which is always the
+/// same one whatever its port.
+std::string Identity();
 
 /// The game's web address, which begins invite links. While it is not set, it is the base address.
 const std::string& Web();

@@ -20,64 +20,34 @@
 namespace ludo {
 namespace {
 
+using testing::AnyOf;
 using testing::HasSubstr;
+using testing::Not;
 
-/// The account alone, against a server that answers each path with a fixed reply, and all else with 404.
-class SignInTest : public EngineTest {
-protected:
-    SignInTest() {
-        LudoLang::Choose("zh-Hans");
-        ServerAddress::SetBase(server.Origin());
-    }
-    ~SignInTest() override { letGo.set_value(); }
+/// The status of a reply that does not come before the test is over.
+constexpr int Stalled = 0;
+
+/// A server that answers each path with a fixed reply, and all else with 404, and keeps every request that it hears.
+class FixedReplies {
+public:
+    ~FixedReplies() { letGo.set_value(); }
+
+    std::string Origin() const { return server.Origin(); }
 
     void Answer(const std::string& path, int status, std::string body) {
         const std::scoped_lock lock{gate};
         replies[path] = {status, std::move(body)};
     }
 
-    std::vector<std::string> Requests(std::string_view path) {
+    /// Of one path, or of all with an empty one.
+    std::vector<std::string> Requests(std::string_view path = {}) {
         const std::scoped_lock lock{gate};
         std::vector<std::string> found;
         for (const auto& [asked, request] : requests) {
-            if (asked == path) found.push_back(request);
+            if (path.empty() || asked == path) found.push_back(request);
         }
         return found;
     }
-
-    void OpenToForm() {
-        LudoAccountUI::Open({});
-        AwaitForm();
-    }
-
-    /// Past its intro.
-    void AwaitForm() {
-        ASSERT_TRUE(StepUntil([] { return Scene::Find("登录画布") != nullptr; }));
-        robot.Frames();
-        if (Scene::Find("跳过开场")) robot.Tap("跳过开场");
-    }
-
-    void OpenToLobby() {
-        Answer("/api/guest", 200, R"({"id":"红","token":"T1","password":"made","balance":7})");
-        LudoAccountUI::Open({});
-        ASSERT_TRUE(StepUntil([] { return SignIn::signedIn; }));
-        robot.Frames();
-    }
-
-    void Fill(std::string_view field, std::string text) {
-        robot.Tap(*Scene::Find(field));
-        robot.Press(Key::SelectAll);
-        robot.Type(std::move(text));
-    }
-
-    static bool Awaits(std::string_view text) {
-        return StepUntil([&] { return Robot::Shows(text); });
-    }
-    static std::string Typed(std::string_view field) { return Scene::Find(field)->Get<TextField>()->Text(); }
-    static bool Ticked() { return Scene::Find("记住")->FindDeep("选中")->ActiveSelf(); }
-
-    /// The status of a reply that does not come before the test is over.
-    static constexpr int Stalled = 0;
 
 private:
     void Serve(Peer& peer) {
@@ -98,6 +68,59 @@ private:
     std::promise<void> letGo;
     std::shared_future<void> over = letGo.get_future();
     ScriptedServer server{[this](Peer& peer) { Serve(peer); }};
+};
+
+/// The account alone, against a server that stands in for the one inside the game.
+class SignInTest : public EngineTest {
+protected:
+    SignInTest() {
+        LudoLang::Choose("zh-Hans");
+        ServerAddress::SetBuiltIn(server.Origin());
+    }
+
+    void Answer(const std::string& path, int status, std::string body) { server.Answer(path, status, std::move(body)); }
+    std::vector<std::string> Requests(std::string_view path) { return server.Requests(path); }
+
+    void OpenToForm() {
+        LudoAccountUI::Open({});
+        AwaitForm();
+    }
+
+    /// Past its intro.
+    void AwaitForm() {
+        ASSERT_TRUE(StepUntil([] { return Scene::Find("登录画布") != nullptr; }));
+        robot.Frames();
+        if (Scene::Find("跳过开场")) robot.Tap("跳过开场");
+    }
+
+    void OpenToLobby() {
+        Answer("/api/guest", 200, R"({"id":"红","token":"T1","password":"made","balance":7})");
+        LudoAccountUI::Open({});
+        ASSERT_TRUE(StepUntil([] { return SignIn::signedIn; }));
+        robot.Frames();
+    }
+
+    /// As a start of the game does, after the one before it was quit.
+    void Restart() {
+        if (Object* account = Scene::Find("玩家登录")) account->Destroy();
+        robot.Frames();
+        SignIn::Clear();
+        LudoAccountUI::Open({});
+    }
+
+    void Fill(std::string_view field, std::string text) {
+        robot.Tap(*Scene::Find(field));
+        robot.Press(Key::SelectAll);
+        robot.Type(std::move(text));
+    }
+
+    static bool Awaits(std::string_view text) {
+        return StepUntil([&] { return Robot::Shows(text); });
+    }
+    static std::string Typed(std::string_view field) { return Scene::Find(field)->Get<TextField>()->Text(); }
+    static bool Ticked() { return Scene::Find("记住")->FindDeep("选中")->ActiveSelf(); }
+
+    FixedReplies server;
 };
 
 TEST_F(SignInTest, APlainPasswordOfAnEarlierVersionLogsInAndIsSealed) {
@@ -253,9 +276,79 @@ TEST_F(SignInTest, AServerOutOfReachIsToldOnTheFormOnceAndItsAddressLogged) {
 }
 
 TEST_F(SignInTest, AServerThatAsksToWaitIsToldOnTheForm) {
-    Answer("/api/guest", 429, "这个网络新建的账号太多了，请稍后再试");
+    // The path that the automatic sign-in takes, its refusal, and what the form then says.
+    const std::tuple<const char*, int, const char*, const char*> cases[]{
+        {"/api/guest", 429, "这个网络新建的账号太多了，请稍后再试", "这个网络新建的账号太多了，请稍后再试"},
+        {"/api/guest", 503, "服务器正忙，请稍后再试", "服务器正忙，请稍后再试"},
+        {"/api/guest", 503, "", "服务器正忙，请稍后再试"},
+        {"/api/login", 503, "服务器正忙，请稍后再试", "服务器正忙，请稍后再试"},
+    };
+    for (const auto& [path, status, body, notice] : cases) {
+        if (std::string_view{path} == "/api/login") RememberedLogin::Save("amy", "secret");
+        Answer(path, status, body);
+        Restart();
+        AwaitForm();
+        EXPECT_TRUE(Awaits(notice)) << path << " " << status;
+    }
+    EXPECT_EQ(RememberedLogin::Load().user, "amy");
+}
+
+TEST_F(SignInTest, EachServerKeepsALoginOfItsOwnAndHearsNoOther) {
+    FixedReplies other;
+    RememberedLogin::SaveGuest("红", "inside-secret");
+    EXPECT_EQ(Settings::GetString("ludo.user"), "红");
+
+    // The first visit elsewhere: a guest of its own, as at a first start.
+    ServerAddress::SetBase(other.Origin());
+    other.Answer("/api/guest", 200, R"({"id":"蓝","token":"T2","password":"friend-secret","balance":0})");
+    other.Answer("/api/register", 200, "");
+    other.Answer("/api/login", 200, R"({"id":"amy","token":"T3","balance":0})");
+    LudoAccountUI::Open({});
+    ASSERT_TRUE(StepUntil([] { return SignIn::signedIn; }));
+    robot.Frames();
+    EXPECT_EQ(SignIn::userId, "蓝");
+    EXPECT_TRUE(other.Requests("/api/login").empty());
+
+    // Registering there forgets only its own guest, after the warning.
+    robot.Tap("头像");
+    robot.Tap("切换账号");
+    robot.Tap("忘掉这个账号");
+    AwaitForm();
+    EXPECT_EQ(Typed("邮箱或账号"), "");
+    robot.Tap("没有账号？注册");
+    Fill("邮箱或账号", "amy");
+    Fill("手机号", "13800138000");
+    Fill("密码", "secret");
+    Fill("再输入一次密码", "secret");
+    robot.Tap("记住账号和密码");
+    robot.Tap("注册并登录");
+    ASSERT_TRUE(StepUntil([] { return SignIn::signedIn; }));
+    EXPECT_EQ(Settings::GetString("ludo.user@" + other.Origin()), "amy");
+    for (const std::string& request : other.Requests()) {
+        EXPECT_THAT(request, Not(AnyOf(HasSubstr("inside-secret"), HasSubstr("%e7%ba%a2")))) << request;
+    }
+
+    // Back home the guest is signed in, and still warned of.
+    ServerAddress::SetBuiltIn(server.Origin());
+    Answer("/api/login", 200, R"({"id":"红","token":"T1","balance":7})");
+    Restart();
+    ASSERT_TRUE(StepUntil([] { return SignIn::signedIn; }));
+    EXPECT_THAT(Requests("/api/login").at(0), HasSubstr("username=%e7%ba%a2&password=inside-secret"));
+    EXPECT_TRUE(RememberedLogin::Load().guest);
+}
+
+TEST_F(SignInTest, ARefusalUnmarksOnlyTheGuestOfTheServerThatRefusedIt) {
+    FixedReplies other;
+    RememberedLogin::SaveGuest("红", "inside-secret");
+    ServerAddress::SetBase(other.Origin());
+    RememberedLogin::SaveGuest("蓝", "friend-secret");
+    other.Answer("/api/login", 401, "账号或密码错误");
     OpenToForm();
-    EXPECT_TRUE(Awaits("这个网络新建的账号太多了，请稍后再试"));
+    EXPECT_EQ(Typed("邮箱或账号"), "蓝");
+    EXPECT_FALSE(RememberedLogin::Load().guest);
+
+    ServerAddress::SetBuiltIn(server.Origin());
+    EXPECT_TRUE(RememberedLogin::Load().guest);
 }
 
 TEST_F(SignInTest, OnlyStatus200Deletes) {

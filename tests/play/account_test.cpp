@@ -1,5 +1,7 @@
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "account/portrait.h"
 #include "account/remembered_login.h"
 #include "engine/canvas/text_field.h"
@@ -301,6 +303,38 @@ TEST_F(AccountPlay, AGuestWhoSwitchesIsWarnedAndCanBindFirst) {
     LogIn("red@example.org", "secret");
     game->WaitFor("3D飞行棋");
     EXPECT_EQ(SignIn::userId, id);
+}
+
+TEST_F(AccountPlay, AnInviteToAnotherServerLeavesTheGuestOfThisOneAsItWas) {
+    LaunchToHome();
+    const std::string guest = SignIn::userId;
+
+    // A friend's server, whose invite is followed on the same profile: a guest of its own, who registers there.
+    const TemporaryFolder data;
+    server::LocalServer friends({.dataFolder = data.Path(), .manualClock = true, .quickStorage = true});
+    ScriptedPlayer host(friends.Port());
+    options.server = friends.BaseUrl();
+    options.launchAddress = fmt::format("{}/?room={}", friends.BaseUrl(), host.Host("飞行棋", Seat::Blue));
+    Launch();
+    game->WaitFor(host.name);
+    EXPECT_NE(SignIn::userId, guest);
+    SwitchAccount();
+    EXPECT_EQ(Scene::Find("邮箱或账号")->Get<TextField>()->Text(), "");
+    game->Tap("没有账号？注册");
+    Fill("邮箱或账号", "小蓝");
+    Fill("手机号", "13800138000");
+    Fill("密码", "secret");
+    Fill("再输入一次密码", "secret");
+    game->Tap("记住账号和密码");
+    game->Tap("注册并登录");
+    game->WaitFor("3D飞行棋");
+    EXPECT_EQ(RememberedLogin::Load().user, "小蓝");
+
+    options.server.clear();
+    options.launchAddress.clear();
+    LaunchToHome();
+    EXPECT_EQ(SignIn::userId, guest);
+    EXPECT_TRUE(RememberedLogin::Load().guest);
 }
 
 TEST_F(AccountPlay, ATokenTheServerEndsSignsInAgainElseLeadsToTheForm) {

@@ -38,6 +38,26 @@ TEST(ServerAddress, GivesEachChannelItsScheme) {
     }
 }
 
+TEST(ServerAddress, NamesEachServerOneWayWhateverItsSpellingButTheBuiltInOneByNoAddress) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://Friend.Example:8093/", "http://friend.example:8093"},
+        {"http://friend.example:80", "http://friend.example"},
+        {"https://friend.example:443", "https://friend.example"},
+        {"https://friend.example:80", "https://friend.example:80"},
+        {"http://[::1]:8093/game/", "http://[::1]:8093/game"},
+    };
+    for (const auto& [base, identity] : cases) {
+        ServerAddress::SetBase(base);
+        EXPECT_FALSE(ServerAddress::IsBuiltIn());
+        EXPECT_EQ(ServerAddress::Identity(), identity) << base;
+    }
+    ServerAddress::SetBuiltIn("http://127.0.0.1:40123");
+    EXPECT_EQ(ServerAddress::Identity(), "");
+    EXPECT_EQ(ServerAddress::Base(), "http://127.0.0.1:40123");
+    ServerAddress::SetBase("http://127.0.0.1:40123");
+    EXPECT_EQ(ServerAddress::Identity(), "http://127.0.0.1:40123");
+}
+
 TEST(ServerAddress, TakesOnlyWebAddressesWithTheirPort) {
     const std::pair<const char*, const char*> cases[] = {
         {"http://127.0.0.1:8093", ""}, {"https://example.org/", ""},     {"http://[::1]:8093/game", ""},
