@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -29,6 +32,38 @@ constexpr int FallbackRefreshRate = 60;
 [[noreturn]] void Fail(std::string_view problem) {
     throw WindowError(fmt::format("{} ({})", problem, SDL_GetError()));
 }
+
+/// While it lives, a locale that the environment names and this system lacks gives way to the UTF-8 one that every
+/// system has. A message box reads its texts, which are UTF-8, in the environment's locale, and the desktop's dialog
+/// program that SDL starts for it does not start at all in a locale that is not installed.
+class InstalledLocale {
+public:
+    InstalledLocale() {
+        const char* current = std::setlocale(LC_ALL, nullptr);
+        const std::string kept = current ? current : "C";
+        const bool installed = std::setlocale(LC_ALL, "") != nullptr;
+        std::setlocale(LC_ALL, kept.c_str());
+        if (installed) return;
+        if (const char* all = std::getenv(AllCategories)) previous = all;
+        replaced = setenv(AllCategories, "C.UTF-8", 1) == 0;
+    }
+    ~InstalledLocale() {
+        if (!replaced) return;
+        if (previous) {
+            setenv(AllCategories, previous->c_str(), 1);
+        } else {
+            unsetenv(AllCategories);
+        }
+    }
+    InstalledLocale(const InstalledLocale&) = delete;
+    InstalledLocale& operator=(const InstalledLocale&) = delete;
+
+private:
+    static constexpr const char* AllCategories = "LC_ALL";
+
+    bool replaced = false;
+    std::optional<std::string> previous;
+};
 
 bool OnOffscreenDriver() {
     return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
@@ -250,6 +285,7 @@ void ShowErrorBox(const std::string& title, const std::string& text, const std::
                                  .numbuttons = 1,
                                  .buttons = &key};
     int pressed = 0;
+    const InstalledLocale locale;
     SDL_ShowMessageBox(&box, &pressed);
 }
 
