@@ -17,6 +17,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/core/utf.h"
+#include "engine/platform/child_process.h"
 #include "engine/platform/input.h"
 #include "engine/platform/system_events.h"
 
@@ -64,6 +65,18 @@ private:
     bool replaced = false;
     std::optional<std::string> previous;
 };
+
+/// Shows the box with the desktop's dialog program, which draws every script that the desktop has a font for: SDL's
+/// own box on X11 draws Latin letters alone. False when the program cannot be run.
+bool ShowDesktopBox(const std::string& title, const std::string& text, const std::string& button) {
+    // It ends with 0 for the key and 1 for a box closed otherwise (or no display to show it on); more is a failure.
+    constexpr int Closed = 1;
+    constexpr auto Patience = std::chrono::milliseconds(50);
+    ChildProcess dialog(
+        {"zenity", "--error", "--no-markup", "--title=" + title, "--text=" + text, "--ok-label=" + button});
+    while (dialog.Running() && !dialog.Poll()) std::this_thread::sleep_for(Patience);
+    return dialog.ExitCode() >= 0 && dialog.ExitCode() <= Closed;
+}
 
 bool OnOffscreenDriver() {
     return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
@@ -275,6 +288,9 @@ void Window::Resize(int width, int height) {
 }
 
 void ShowErrorBox(const std::string& title, const std::string& text, const std::string& button) {
+    const InstalledLocale locale;
+    if (ShowDesktopBox(title, text, button)) return;
+
     const SDL_MessageBoxButtonData key{
         .flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
         .buttonid = 0,
@@ -285,7 +301,6 @@ void ShowErrorBox(const std::string& title, const std::string& text, const std::
                                  .numbuttons = 1,
                                  .buttons = &key};
     int pressed = 0;
-    const InstalledLocale locale;
     SDL_ShowMessageBox(&box, &pressed);
 }
 
