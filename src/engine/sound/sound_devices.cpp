@@ -27,19 +27,22 @@ constexpr Uint16 BufferFrames = 512;
 using SoundLibraryComplaint = void (*)(const char*, int, const char*, int, const char*, ...);
 
 /// The system's sound library, which SDL loads when it plays through it, prints every step of a failed search for a
-/// device on standard error: nine lines on a machine without a sound card. SDL reports the failure as well, and that
-/// is logged in one line, so complaints during a search are dropped. Any other complaint, such as a device that fails
-/// during play, is logged as a warning, once for each place in the library that makes it.
+/// device on standard error: nine lines on a machine without a sound card, and more each time that SDL looks again
+/// for new devices. SDL reports the failure as well, and that is logged in one line, so complaints are dropped while
+/// SDL opens a device and while there is none to play on. Any other complaint, such as a device that fails during
+/// play, is logged as a warning, once for each place in the library that makes it.
 class SoundLibraryLog {
 public:
-    /// While one lives, SDL is looking for a device.
+    /// While one lives, complaints are dropped: SDL is looking for a device, or there is none.
     class Search {
     public:
-        Search() { ++searches; }
-        ~Search() { --searches; }
+        Search() { BeginSearch(); }
+        ~Search() { EndSearch(); }
         Search(const Search&) = delete;
         Search& operator=(const Search&) = delete;
     };
+    static void BeginSearch() { ++searches; }
+    static void EndSearch() { --searches; }
 
     /// Loads the copy of the library that SDL will share, keeps it loaded, and takes its complaints.
     static void Listen() {
@@ -139,12 +142,16 @@ SoundDevices::SoundDevices() {
         started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     }
     if (started) output = Open(Direction::Output, Mixer::Output, FillOutput);
-    if (!HasOutput()) Log::Info("Playing without sound: {}", SDL_GetError());
+    if (HasOutput()) return;
+    Log::Info("Playing without sound: {}", SDL_GetError());
+    SoundLibraryLog::BeginSearch();
 }
 
 SoundDevices::~SoundDevices() {
     if (HasOutput()) SDL_CloseAudioDevice(output);
+    const SoundLibraryLog::Search closing;
     if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!HasOutput()) SoundLibraryLog::EndSearch();
 }
 
 std::unique_ptr<Microphone> SoundDevices::MakeMicrophone() const {
