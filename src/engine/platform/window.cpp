@@ -36,7 +36,7 @@ constexpr int FallbackRefreshRate = 60;
 
 /// While it lives, a locale that the environment names and this system lacks gives way to the UTF-8 one that every
 /// system has. A message box reads its texts, which are UTF-8, in the environment's locale, and the desktop's dialog
-/// program that SDL starts for it does not start at all in a locale that is not installed.
+/// program does not start at all in a locale that is not installed.
 class InstalledLocale {
 public:
     InstalledLocale() {
