@@ -288,6 +288,7 @@ void Window::Resize(int width, int height) {
 }
 
 void ShowErrorBox(const std::string& title, const std::string& text, const std::string& button) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
     const InstalledLocale locale;
     if (ShowDesktopBox(title, text, button)) return;
 
