@@ -152,8 +152,13 @@ Task LudoVoice::BeginMic() {
         if (take) co_return;
     }
     LetGo();
-    View().ShowTalkResult(TalkResults::NeedsMicrophone);
-    if (!granted) Bridge::Current().OpenPermissionSettings();
+    if (granted) {
+        // As it always is where the system asks for none, as on the desktop: the microphone itself is missing.
+        View().ShowTalkResult(TalkResults::NoMicrophone);
+    } else {
+        View().ShowTalkResult(TalkResults::NeedsMicrophone);
+        Bridge::Current().OpenPermissionSettings();
+    }
 }
 
 void LudoVoice::LetGo() {

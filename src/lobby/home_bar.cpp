@@ -118,7 +118,7 @@ void BuildHomeBar(UiObject page, const PageFrame& frame, LudoLobby& lobby) {
     Kit::Plate(bar, "金边", Place::Box(0, 0, 1, 0.014f), Color{0.96f, 0.74f, 0.39f});
 
     // The keys are drawn for a bar of 108, and narrow together where they would crowd out the account.
-    constexpr float Gap = 20, Margin = 28, KeyWidth = 160, LanguageWidth = 184;
+    constexpr float Gap = 20, Margin = 28, KeyWidth = 160, LanguageWidth = 204;
     constexpr float RowWidth = Margin + 3 * (KeyWidth + Gap) + LanguageWidth;
     const float scale = height / 108, keyHeight = 64 * scale;
     const float left = frame.safeLeft + 36;

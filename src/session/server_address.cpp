@@ -1,5 +1,10 @@
 #include "session/server_address.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "engine/core/utf.h"
@@ -12,6 +17,7 @@ namespace {
 constexpr std::string_view DevelopmentHostKey = "ludo.devHost";
 constexpr std::string_view LoopbackHost = "127.0.0.1";
 constexpr int DevelopmentPort = 8093;
+constexpr std::string_view SchemeEnd = "://";
 
 std::string base;
 std::string web;
@@ -23,22 +29,44 @@ std::string_view WithoutTrailingSlashes(std::string_view address) {
 
 /// "host:port" of "scheme://host:port/path", with any login before the host.
 std::string_view Authority(std::string_view address) {
-    constexpr std::string_view SchemeEnd = "://";
     const std::size_t from = address.find(SchemeEnd);
     if (from == std::string_view::npos) return {};
     const std::string_view rest = address.substr(from + SchemeEnd.size());
     return rest.substr(0, rest.find_first_of("/?#"));
 }
 
+/// What follows the colon after the host, brackets and all, of an authority; none without such a colon.
+std::optional<std::string_view> PortText(std::string_view authority) {
+    const std::size_t login = authority.rfind('@');
+    if (login != std::string_view::npos) authority.remove_prefix(login + 1);
+    const std::size_t hostEnd = authority.starts_with('[') ? authority.find(']') : 0;
+    const std::size_t colon = authority.find(':', hostEnd);
+    if (hostEnd == std::string_view::npos || colon == std::string_view::npos) return std::nullopt;
+    return authority.substr(colon + 1);
+}
+
+bool IsPort(std::string_view text) {
+    constexpr int Highest = 65535;
+    int port = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+    return error == std::errc{} && end == text.data() + text.size() && port >= 1 && port <= Highest;
+}
+
 }  // namespace
 
 std::string Issue(const std::string& address) {
-    const std::optional<Url> url = Url::Parse(address);
-    if (!url || (url->scheme != "http" && url->scheme != "https")) {
+    const std::size_t schemeEnd = address.find(SchemeEnd);
+    std::string scheme = address.substr(0, schemeEnd);
+    std::ranges::transform(scheme, scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (schemeEnd == std::string::npos || (scheme != "http" && scheme != "https")) {
         return "needs an address that begins with http:// or https://";
     }
     // The address parser reads "http://host:" as the scheme's usual port; the player surely meant to give one.
-    if (Authority(address).ends_with(':')) return "needs a port after the colon, as in http://127.0.0.1:8093";
+    if (const std::optional<std::string_view> port = PortText(Authority(address))) {
+        if (port->empty()) return "needs a port after the colon, as in http://127.0.0.1:8093";
+        if (!IsPort(*port)) return fmt::format("needs a port from 1 to 65535 after the colon, not \"{}\"", *port);
+    }
+    if (!Url::Parse(address)) return "needs an address of the form http://HOST:PORT, as in http://127.0.0.1:8093";
     return "";
 }
 

@@ -9,8 +9,8 @@ namespace ludo {
 namespace ServerAddress {
 
 /// What is wrong with `address` as the base or the web address, worded to follow the name of the flag that gave it
-/// ("--server needs ..."); empty when nothing is. It must be an absolute http or https address, with a port after a
-/// colon that follows the host.
+/// ("--server needs ..."); empty when nothing is. It must be an absolute http or https address; a colon after the host
+/// must be followed by a port from 1 to 65535.
 std::string Issue(const std::string& address);
 
 /// An origin such as "https://example.org:8443". A request's address is this followed by its path.

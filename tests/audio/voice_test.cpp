@@ -1,3 +1,5 @@
+#include <functional>
+#include <memory>
 #include <mutex>
 
 #include "audio/audio_fixture.h"
@@ -155,16 +157,25 @@ TEST_F(VoiceTest, ALongHoldAtAnyRateSendsEightSecondsOfMono) {
 }
 
 TEST_F(VoiceTest, ATakeThatIsNotSentSaysWhyAndGivesTheSoundBack) {
+    /// Is there, and does not start, as when another program holds it.
+    struct Busy final : Microphone {
+        bool Connected() const override { return true; }
+        RateRange Rates() const override { return {}; }
+        std::unique_ptr<Recording> Record(int) override { return nullptr; }
+    };
     struct Case {
-        Clip heard;
+        std::function<std::unique_ptr<Microphone>()> microphone;
         double seconds;
         TalkResult result;
     };
+    const auto hearing = [](Clip heard) { return [heard] { return MicrophoneHearing(heard); }; };
     Join();
-    for (const Case& each :
-         {Case{Tone(1000, 1), 0.29, TalkResults::NotRecorded}, Case{Tone(1000, 1, 0.001f), 1, TalkResults::NotRecorded},
-          Case{nullptr, 1, TalkResults::NeedsMicrophone}}) {
-        UseMicrophone(each.heard);
+    for (const Case& each : {Case{hearing(Tone(1000, 1)), 0.29, TalkResults::NotRecorded},
+                             Case{hearing(Tone(1000, 1, 0.001f)), 1, TalkResults::NotRecorded},
+                             Case{hearing(nullptr), 1, TalkResults::NoMicrophone},
+                             Case{[] { return std::make_unique<Busy>(); }, 1, TalkResults::NoMicrophone},
+                             Case{[] { return nullptr; }, 1, TalkResults::NoMicrophone}}) {
+        sound.UseMicrophone(each.microphone());
         Hold(each.seconds);
         EXPECT_EQ(sheet->shown, each.result.body);
         EXPECT_FALSE(sheet->keyDown);

@@ -64,9 +64,12 @@ private:
             check(LudoLang::Chinese() || endonym || !HasHan(text), "is not translated");
             check(!label->HasMissingGlyph(), "lacks a glyph");
             check(!label->Truncated(), "is cut off");
-            const int largest = LargestNeighbour(*label, labels);
-            check(label->FittedSize() > SmallestShare * largest,
-                  fmt::format("is fitted to {} beside keys of {}", label->FittedSize(), largest));
+            const Neighbours beside = NeighboursOf(*label, labels);
+            check(label->FittedSize() > SmallestShare * beside.largest,
+                  fmt::format("is fitted to {} beside keys of {}", label->FittedSize(), beside.largest));
+            check(label->LineCount() <= 1 || !beside.oneLine || label->FittedSize() >= beside.largest,
+                  fmt::format("wraps onto {} lines at {} beside keys of one line at {}", label->LineCount(),
+                              label->FittedSize(), beside.largest));
         }
     }
 
@@ -88,18 +91,27 @@ private:
         return std::abs(a->Center().y - b->Center().y) < 0.2f * height &&
                std::abs(a->height - b->height) < 0.2f * height;
     }
-    /// The largest size that the captions of the keys beside the label's own are fitted to, of those that were given
-    /// about its size.
-    static int LargestNeighbour(const Label& label, std::span<const VisibleLabel> labels) {
-        const Object* key = KeyOf(label);
+    /// Of the captions of the keys beside the label's own that were given about its size: the largest size that one is
+    /// fitted to, and whether each shows one line (false when there are none).
+    struct Neighbours {
         int largest = 0;
+        bool oneLine = false;
+    };
+    static Neighbours NeighboursOf(const Label& label, std::span<const VisibleLabel> labels) {
+        const Object* key = KeyOf(label);
+        Neighbours found;
+        bool seen = false, wrapped = false;
         for (const VisibleLabel& other : labels) {
             const Object* otherKey = KeyOf(*other.label);
             if (!key || !otherKey || otherKey == key || !SideBySide(*key, *otherKey)) continue;
             const double given = double(other.label->FontSize()) / label.FontSize();
-            if (given > 0.8 && given < 1.25) largest = std::max(largest, other.label->FittedSize());
+            if (given <= 0.8 || given >= 1.25) continue;
+            found.largest = std::max(found.largest, other.label->FittedSize());
+            seen = true;
+            wrapped = wrapped || other.label->LineCount() > 1;
         }
-        return largest;
+        found.oneLine = seen && !wrapped;
+        return found;
     }
 
     std::set<std::string> reported;

@@ -86,7 +86,7 @@ TEST_F(VoicePlayTest, AHeldKeySilencesTheGameAndTheOthersHearIt) {
     EXPECT_TRUE(Robot::Shows("没录上"));
     Sound().UseMicrophone(nullptr);
     Hold(0.2);
-    EXPECT_TRUE(Robot::Shows("需要麦克风"));
+    EXPECT_TRUE(Robot::Shows("没找到麦克风")) << "the desktop asks for no permission";
 }
 
 TEST_F(VoicePlayTest, ASpeakerIsHeardAndMarkedInTheRoomOnTheBoardAndAfterARematch) {

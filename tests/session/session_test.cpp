@@ -60,9 +60,22 @@ TEST(ServerAddress, NamesEachServerOneWayWhateverItsSpellingButTheBuiltInOneByNo
 
 TEST(ServerAddress, TakesOnlyWebAddressesWithTheirPort) {
     const std::pair<const char*, const char*> cases[] = {
-        {"http://127.0.0.1:8093", ""}, {"https://example.org/", ""},     {"http://[::1]:8093/game", ""},
-        {"http://127.0.0.1:", "port"}, {"http://127.0.0.1:/", "port"},   {"https://[::1]:", "port"},
-        {"127.0.0.1:8093", "http://"}, {"ftp://example.org", "http://"}, {"http://", "http://"},
+        {"http://127.0.0.1:8093", ""},
+        {"https://example.org/", ""},
+        {"http://[::1]:8093/game", ""},
+        {"HTTP://u:p@h:65535", ""},
+        {"http://127.0.0.1:", "needs a port after the colon"},
+        {"http://127.0.0.1:/", "needs a port after the colon"},
+        {"https://[::1]:", "needs a port after the colon"},
+        {"http://127.0.0.1:99999", "a port from 1 to 65535 after the colon, not \"99999\""},
+        {"http://127.0.0.1:80x", "not \"80x\""},
+        {"http://127.0.0.1:0/", "not \"0\""},
+        {"https://[::1]:-1", "not \"-1\""},
+        {"http://u:p@h:65536", "not \"65536\""},
+        {"127.0.0.1:8093", "begins with http://"},
+        {"ftp://example.org:99999", "begins with http://"},
+        {"http://", "of the form http://HOST:PORT"},
+        {"http://bad host:8093", "of the form http://HOST:PORT"},
     };
     for (const auto& [address, issue] : cases) {
         const std::string found = ServerAddress::Issue(address);

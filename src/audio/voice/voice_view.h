@@ -15,7 +15,11 @@ struct TalkResult {
 
 namespace TalkResults {
 
+/// The system refused the permission to record.
 inline constexpr TalkResult NeedsMicrophone{"需要麦克风", "先点允许，才能按住说话", "允许之后，再按住说一次"};
+/// Recording is permitted, but the system has no microphone, or the one it has does not start.
+inline constexpr TalkResult NoMicrophone{"没找到麦克风", "插上麦克风，或在系统的声音设置里选中它",
+                                         "接好之后，再按住说一次"};
 inline constexpr TalkResult ReleasedEarly{"没发出去", "按住久一点，说完一句再松开", "松得太快，房间里听不到"};
 inline constexpr TalkResult NotRecorded{"没录上", "靠近话筒，按住再说一句", "格子没跳，就是没听到声音"};
 inline constexpr TalkResult TooLong{"没发出去", "这句话太长了，说短一点", "按住一小会儿就松开"};

@@ -42,11 +42,12 @@ std::optional<std::string> ChildProcess::Poll() {
     int status = 0;
     if (!Running() || waitpid(id, &status, WNOHANG) == 0) return std::nullopt;
     id = 0;
+    if (WIFEXITED(status)) exitCode = WEXITSTATUS(status);
 
     std::string printed;
     std::array<char, 4096> buffer;
     for (ssize_t count; (count = read(output, buffer.data(), buffer.size())) > 0;) printed.append(buffer.data(), count);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? printed : "";
+    return exitCode == 0 ? printed : "";
 }
 
 }  // namespace ludo

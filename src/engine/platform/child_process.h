@@ -21,9 +21,12 @@ public:
     bool Running() const { return id > 0; }
     /// Never waits. When the program has just ended: what it printed, or an empty text when it failed.
     std::optional<std::string> Poll();
+    /// Once `Poll` has seen the end: the program's exit code; -1 before, when a signal ended it, or when it never ran.
+    int ExitCode() const { return exitCode; }
 
 private:
     int id = 0;
+    int exitCode = -1;
     int output = -1;
 };
 

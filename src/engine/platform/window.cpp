@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -14,6 +17,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/core/utf.h"
+#include "engine/platform/child_process.h"
 #include "engine/platform/input.h"
 #include "engine/platform/system_events.h"
 
@@ -28,6 +32,50 @@ constexpr int FallbackRefreshRate = 60;
 
 [[noreturn]] void Fail(std::string_view problem) {
     throw WindowError(fmt::format("{} ({})", problem, SDL_GetError()));
+}
+
+/// While it lives, a locale that the environment names and this system lacks gives way to the UTF-8 one that every
+/// system has. A message box reads its texts, which are UTF-8, in the environment's locale, and the desktop's dialog
+/// program does not start at all in a locale that is not installed.
+class InstalledLocale {
+public:
+    InstalledLocale() {
+        const char* current = std::setlocale(LC_ALL, nullptr);
+        const std::string kept = current ? current : "C";
+        const bool installed = std::setlocale(LC_ALL, "") != nullptr;
+        std::setlocale(LC_ALL, kept.c_str());
+        if (installed) return;
+        if (const char* all = std::getenv(AllCategories)) previous = all;
+        replaced = setenv(AllCategories, "C.UTF-8", 1) == 0;
+    }
+    ~InstalledLocale() {
+        if (!replaced) return;
+        if (previous) {
+            setenv(AllCategories, previous->c_str(), 1);
+        } else {
+            unsetenv(AllCategories);
+        }
+    }
+    InstalledLocale(const InstalledLocale&) = delete;
+    InstalledLocale& operator=(const InstalledLocale&) = delete;
+
+private:
+    static constexpr const char* AllCategories = "LC_ALL";
+
+    bool replaced = false;
+    std::optional<std::string> previous;
+};
+
+/// Shows the box with the desktop's dialog program, which draws every script that the desktop has a font for: SDL's
+/// own box on X11 draws Latin letters alone. False when the program cannot be run.
+bool ShowDesktopBox(const std::string& title, const std::string& text, const std::string& button) {
+    // It ends with 0 for the key and 1 for a box closed otherwise (or no display to show it on); more is a failure.
+    constexpr int Closed = 1;
+    constexpr auto Patience = std::chrono::milliseconds(50);
+    ChildProcess dialog(
+        {"zenity", "--error", "--no-markup", "--title=" + title, "--text=" + text, "--ok-label=" + button});
+    while (dialog.Running() && !dialog.Poll()) std::this_thread::sleep_for(Patience);
+    return dialog.ExitCode() >= 0 && dialog.ExitCode() <= Closed;
 }
 
 bool OnOffscreenDriver() {
@@ -240,6 +288,10 @@ void Window::Resize(int width, int height) {
 }
 
 void ShowErrorBox(const std::string& title, const std::string& text, const std::string& button) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
+    const InstalledLocale locale;
+    if (ShowDesktopBox(title, text, button)) return;
+
     const SDL_MessageBoxButtonData key{
         .flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
         .buttonid = 0,

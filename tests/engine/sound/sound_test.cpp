@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include "engine/platform/files.h"
@@ -10,6 +12,7 @@
 #include "engine/sound/sound_source.h"
 #include "engine/sound/sound_system.h"
 #include "sound_probe/sound_probe.h"
+#include "support/log_watch.h"
 
 namespace ludo {
 namespace {
@@ -134,6 +137,36 @@ TEST(SoundDeviceTest, NoSoundCardIsOneLineOfOurOwn) {
     EXPECT_THAT(said, testing::HasSubstr("Playing without sound"));
     EXPECT_THAT(said, testing::HasSubstr("The microphone did not start"));
     EXPECT_EQ(std::ranges::count(said, '\n'), 2) << said;
+}
+
+TEST(SoundDeviceTest, TheSoundLibrarysComplaintsDuringPlayAreLoggedOnceAPlace) {
+    using Complaint = void (*)(const char*, int, const char*, int, const char*, ...);
+    const TemporaryFolder folder;
+    setenv("SDL_DISKAUDIOFILE", (folder.Path() / "out.raw").c_str(), 1);
+    // With no device to play on, every complaint is part of SDL's search for one.
+    for (const auto& [driver, logged] : {std::pair{"disk", true}, {"alsa", false}}) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        setenv("AUDIODEV", "no-such-card", 1);
+        const LogWatch log;
+        const SoundSystem sound(SoundSystem::Mode::Devices);
+        unsetenv("AUDIODEV");
+        ASSERT_EQ(sound.Audible(), logged) << driver;
+        void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+        ASSERT_TRUE(library);
+        const Complaint complain = *static_cast<Complaint*>(dlsym(library, "snd_lib_error"));
+
+        complain("pcm_hw.c", 700, "snd_pcm_hw_start", -EIO, "start failed on %s", "hw:0");
+        complain("pcm_hw.c", 700, "snd_pcm_hw_start", -EIO, "start failed on %s", "hw:1");
+        complain("pcm.c", 8000, "snd_pcm_recover", 0, "underrun occurred");
+        dlclose(library);
+        if (!logged) {
+            EXPECT_THAT(log.Warnings(), testing::IsEmpty());
+            continue;
+        }
+        EXPECT_THAT(log.Warnings(),
+                    testing::ElementsAre(testing::HasSubstr("start failed on hw:0 (Input/output error)"),
+                                         testing::HasSubstr("underrun occurred")));
+    }
 }
 
 TEST(SoundDeviceTest, PlaysToAndRecordsFromTheDiskDriver) {
