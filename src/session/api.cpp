@@ -14,15 +14,15 @@ int changesUnanswered = 0;
 bool changeRefused = false;
 
 TaskOf<Reply> Sent(HttpRequest request, std::string token, bool change) {
-    const bool players = change && !token.empty() && token == SignIn::token;
-    if (players) ++changesUnanswered;
-    const ScopeExit answered{[players] {
-        if (players) --changesUnanswered;
+    const bool playersChange = change && !token.empty() && token == SignIn::token;
+    if (playersChange) ++changesUnanswered;
+    const ScopeExit answered{[playersChange] {
+        if (playersChange) --changesUnanswered;
     }};
 
     Reply reply = co_await Fetch(std::move(request));
     if (reply.status == SignedOut) {
-        changeRefused = changeRefused || (players && token == SignIn::token);
+        changeRefused = changeRefused || (playersChange && token == SignIn::token);
         SignIn::Refused(token);
     }
     co_return reply;
