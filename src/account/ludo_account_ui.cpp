@@ -77,12 +77,16 @@ Task LudoAccountUI::SignInAgain() {
     // Should the server refuse the new token as well, asking it again and again would get no further.
     constexpr double LeastSpacing = 30;
     Log::Warn("[LudoNet] The server no longer accepts this player's token; signing in again");
+    comeback = {.user = SignIn::userId, .room = CurrentRoom::id};
+    const bool lostChange = Api::TakeLostChanges();
     CloseSession();
 
     const bool again = Clock::RealNow() - lastSignInAgain >= LeastSpacing;
     const LoginOutcome outcome = again ? co_await AccountRequests::SignInAgain() : LoginOutcome{};
     lastSignInAgain = Clock::RealNow();
     if (outcome.profile) {
+        // The form that the player would otherwise land on tells them why; here nothing would.
+        if (lostChange) comeback.word = "已重新登录，没送到的请再点一次";
         EnterLobby(*outcome.profile);
         co_return;
     }
@@ -155,13 +159,19 @@ void LudoAccountUI::EnterLobby(const Profile& profile) {
     guestWarning.Reset();
     if (login) Dismiss(std::exchange(login, nullptr)->Owner());
     session = Owner().AddChild("已登录").Add<AccountSession>(links.takeCatalogPush);
-    links.openLobby();
+    Comeback back = std::exchange(comeback, {});
+    if (back.user == profile.id) {
+        links.openLobby(back.room, std::move(back.word));
+    } else {
+        links.openLobby(0, {});
+    }
 }
 
 void LudoAccountUI::SignOut() {
     const std::string token = SignIn::token;
     const int room = CurrentRoom::id;
 
+    comeback = {};
     CloseSession();
     Run(AccountRequests::Logout(token, room));
     ShowLogin();

@@ -18,7 +18,9 @@ struct Profile;
 
 /// What the account asks of the parts of the game that lie above it.
 struct AccountLinks {
-    std::function<void()> openLobby = [] {};
+    /// With a room, the lobby goes straight back into it, and says `word` once it is there (on its home page without
+    /// a room). Both are given only when the account signed in again after the server had refused its token.
+    std::function<void(int room, std::string word)> openLobby = [](int, std::string) {};
     /// Closes an open board with it.
     std::function<void()> closeLobby = [] {};
     /// Is offered every message of the presence channel; true when it was a catalog's.
@@ -55,7 +57,8 @@ private:
     void Update() override;
 
     Task AutoEnter();
-    /// The server has refused the token: the remembered login, else the login screen.
+    /// The server has refused the token: the remembered login, else the login screen. Either way the next entry into
+    /// the same account goes back into the room that the player had open.
     Task SignInAgain();
     /// Shows `text`, unless it is empty, once the login screen's intro is over.
     Task Notify(std::string text);
@@ -88,6 +91,16 @@ private:
     /// Set by any request that the server refused for its token, and taken by the next frame.
     bool tokenRefused = false;
     double lastSignInAgain = -std::numeric_limits<double>::infinity();
+
+    /// Where the player was when the server refused their token, for the next entry into that account.
+    struct Comeback {
+        std::string user;
+        /// 0 for none.
+        int room = 0;
+        /// What to say once back: empty unless a request of the player's was lost.
+        std::string word;
+    };
+    Comeback comeback;
 };
 
 }  // namespace ludo

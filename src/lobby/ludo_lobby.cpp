@@ -24,12 +24,14 @@ Ref<LudoLobby> current;
 
 }  // namespace
 
-void LudoLobby::Open() {
+void LudoLobby::Open(int room, std::string word) {
     Close();
     LudoAccountUI::ShowChip(false);
     LudoLobby& lobby = Object::Create("大厅").Add<LudoLobby>();
     current = lobby;
     lobby.ShowGamePick();
+    if (room > 0) return lobby.Entry().Return(room, std::move(word));
+    if (!word.empty()) lobby.Shell().FlashLine(word);
 
     LaunchLink link = LaunchLink::Parse(Device::LaunchAddress());
     if (link.room > 0) lobby.Entry().Enter(link.room);
@@ -154,7 +156,10 @@ void LudoLobby::LoseRoom(std::string_view refusal) {
 
 void LudoLobby::Complain(std::string_view message, float rise) {
     if (driver->IsOpen()) return driver->ShowPlayNote(std::string{message});
-    if (IndiaHotseat::Current()) return GuessPanel::Live()->Tell(message);
+    if (IndiaHotseat::Current()) {
+        if (GuessPanel* guess = GuessPanel::Live()) guess->Tell(message);
+        return;
+    }
     shell->Complain(message, rise);
 }
 

@@ -13,8 +13,10 @@ namespace ludo {
 /// The room that it has open is CurrentRoom::id.
 class LudoLobby final : public Component {
 public:
-    /// Replaces the lobby there is, and shows the home page or wherever the launch address leads.
-    static void Open();
+    /// Replaces the lobby there is, and shows the home page or wherever the launch address leads. With `room` it goes
+    /// back into that room instead, as a member who needs no password, and says `word` once there; without one,
+    /// `word` is said on the home page.
+    static void Open(int room = 0, std::string word = {});
     static void Close();
     /// None while signed out.
     static LudoLobby* Current();

@@ -27,6 +27,10 @@ void RoomEntry::Enter(int roomId, std::string password) {
     lobby.Run(RequestEntry(roomId, std::move(password)));
 }
 
+void RoomEntry::Return(int roomId, std::string word) {
+    lobby.Run(Rejoin(roomId, std::move(word)));
+}
+
 void RoomEntry::AskInvite() {
     if (CurrentRoom::id > 0) {
         CopyRoomLink(CurrentRoom::id);
@@ -64,6 +68,13 @@ Task RoomEntry::RequestEntry(int roomId, std::string password) {
     } else {
         lobby.Shell().Remark(message);
     }
+}
+
+Task RoomEntry::Rejoin(int roomId, std::string word) {
+    // Where the room's own refusals stand.
+    constexpr float Rise = 100;
+    co_await RequestEntry(roomId, {});
+    if (!word.empty() && CurrentRoom::id == roomId) lobby.Complain(word, Rise);
 }
 
 bool RoomEntry::OpenedPull(const RoomReply& reply) {

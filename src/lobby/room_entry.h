@@ -18,6 +18,9 @@ public:
     /// Asks for the room's password, and enters it.
     void AskEnter(int roomId);
     void Enter(int roomId, std::string password = {});
+    /// Back into a room that the player is a member of, which needs no password: to its board when they sit in its
+    /// running match. `word` is said there, unless it is empty or the room is lost.
+    void Return(int roomId, std::string word);
 
     /// In a room this copies its link. Elsewhere it creates a public room, and offers the link of that.
     void AskInvite();
@@ -27,6 +30,7 @@ private:
 
     Task CreateRoom(std::string password, Then then);
     Task RequestEntry(int roomId, std::string password);
+    Task Rejoin(int roomId, std::string word);
     /// Deals with a refusal that names the room in which the player is still held; false for any other.
     bool OpenedPull(const RoomReply& reply);
     void CopyRoomLink(int roomId);

@@ -33,6 +33,11 @@ inline constexpr int Busy = 503;
 /// The `token` of a request that is made in nobody's name.
 inline constexpr const char* Anonymous = "";
 
+/// Whether a post or upload in the player's current token is still unanswered, or was refused for its token since the
+/// last call. Whoever signs in again asks this first: such a request, and the tap that sent it, are lost with the
+/// screen that waited for the answer.
+bool TakeLostChanges();
+
 TaskOf<Reply> Get(std::string_view path, std::string token = SignIn::token);
 TaskOf<Reply> Post(std::string_view path, Form form = {}, std::string token = SignIn::token);
 TaskOf<Reply> Upload(std::string_view path, FilePart file, std::string token = SignIn::token);

@@ -7,9 +7,12 @@
 #include "engine/canvas/text_field.h"
 #include "engine/platform/desktop_bridge.h"
 #include "engine/platform/image_codec.h"
+#include "india/india_probe.h"
 #include "look/ludo_lang.h"
+#include "match/ludo_match.h"
 #include "play/room_play.h"
 #include "scripted_player/scripted_player.h"
+#include "session/current_room.h"
 #include "session/sign_in.h"
 
 namespace ludo {
@@ -66,6 +69,37 @@ protected:
         EXPECT_EQ(Scene::Find("邮箱或账号")->Get<TextField>()->Text(), "");
         LogIn(guest.user, guest.pass);
         game->WaitFor("账号或密码错误");
+    }
+
+    /// Another device of the guest's account binds an e-mail, which ends this device's token and keeps the password.
+    void EndTokenFromElsewhere() {
+        const RememberedLogin guest = RememberedLogin::Load();
+        ScriptedPlayer otherDevice(Server().Port(), guest.user, guest.pass);
+        const Form form{{"email", "amy@example.org"}, {"password", guest.pass}, {"password2", guest.pass}};
+        ASSERT_TRUE(otherDevice.Post("/api/me/bind", form).Ok());
+    }
+
+    /// The throw that the player taps as the token ends is refused. Signed in again, the player is back on the seat,
+    /// told that the tap did not go through, and throws.
+    void ComeBackIntoTheMatch(Board board, const std::function<bool()>& mayThrow,
+                              const std::function<bool()>& mayPick) {
+        StartPractice(board);
+        const int room = CurrentRoom::id;
+        const std::string first = SignIn::token;
+        ASSERT_TRUE(game->WaitUntil(90, mayThrow));
+
+        EndTokenFromElsewhere();
+        game->Tap("掷骰按钮");
+        ASSERT_TRUE(Eventually([&] { return SignIn::signedIn && SignIn::token != first; }));
+        AwaitBoard();
+        EXPECT_EQ(CurrentRoom::id, room);
+        game->WaitFor("已重新登录，没送到的请再点一次");
+        Snap(board == Board::India ? "token-ended-india" : "token-ended-classic");
+
+        ASSERT_TRUE(game->WaitUntil(90, mayThrow));
+        Server().QueueDice({6});
+        game->Tap("掷骰按钮");
+        EXPECT_TRUE(game->WaitUntil(10, mayPick));
     }
 };
 
@@ -350,6 +384,8 @@ TEST_F(AccountPlay, ATokenTheServerEndsSignsInAgainElseLeadsToTheForm) {
     ScriptedPlayer otherDevice(Server().Port(), guest.user, guest.pass);
     bindFromElsewhere(otherDevice, guest.pass);
     ASSERT_TRUE(Eventually([&] { return SignIn::signedIn && SignIn::token != first; }));
+    // Only reads met the refusal, so nothing of the player's was lost.
+    EXPECT_FALSE(game->Shows("已重新登录，没送到的请再点一次"));
     game->Tap("3D飞行棋");
     game->WaitFor("创建房间");
     game->Wait(1);
@@ -368,6 +404,23 @@ TEST_F(AccountPlay, ATokenTheServerEndsSignsInAgainElseLeadsToTheForm) {
     EXPECT_FALSE(game->Shows("请先登录"));
     LogIn("amy@example.org", "another-secret");
     game->WaitFor("3D飞行棋");
+}
+
+TEST_F(AccountPlay, ATokenThatEndsInAClassicMatchLeadsBackIntoIt) {
+    const LudoMatch* board = nullptr;
+    ComeBackIntoTheMatch(
+        Board::Classic,
+        [&] {
+            board = LudoMatch::FirstActive();
+            return board && board->MyRollReady();
+        },
+        [&] { return board && board->CurrentPhase() == LudoMatch::Phase::Pick; });
+}
+
+TEST_F(AccountPlay, ATokenThatEndsInAnIndiaMatchLeadsBackIntoIt) {
+    ComeBackIntoTheMatch(
+        Board::India, [] { return IndiaHotseat::Current() && IndiaProbe::MayThrow(); },
+        [] { return IndiaHotseat::Current() && IndiaProbe::MayPick(); });
 }
 
 TEST_F(AccountPlay, DeletesFromTheHomePage) {
