@@ -111,6 +111,11 @@ TEST(ServerProgram, LosesNoPointWhenItIsKilled) {
 }
 
 TEST(ServerProgram, OutOfDescriptorsItClosesWhatWaitsAndServesOnceSomeAreFree) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "A checking build needs descriptors for its own checks, and ends the program when they run out";
+#endif
+#endif
     const TemporaryFolder data, logs;
     Program program(data, {"--port", "0"}, logs.Path() / "log");
     const int port = program.ReadPort();
