@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -295,6 +296,22 @@ TEST_F(LimitsTest, ATableOfFriendsBehindOneRouterNeverMeetsALimit) {
         for (int start = 0; start < 10; ++start) EXPECT_EQ(Login(device, email, "our-table").status, 200);
     }
     EXPECT_NO_THROW(ScriptedPlayer(server->Port(), "friend0@example.com", "our-table", router));
+}
+
+// With a hash that takes its real time, so that their requests wait in the queue together.
+TEST(HashingQueueTest, ATableOfFriendsBehindOneRouterStartsAllAtOnce) {
+    const TemporaryFolder folder;
+    const LocalServer server({.dataFolder = folder.Path(), .manualClock = true});
+    const std::string router = ScriptedPlayer::NewAddress();
+    std::vector<int> statuses(8);
+    {
+        std::vector<std::jthread> friends;
+        for (int& status : statuses) {
+            friends.emplace_back(
+                [&] { status = Connection(server.Port(), router).Send("POST", "/api/guest", "").status; });
+        }
+    }
+    EXPECT_THAT(statuses, testing::Each(200));
 }
 
 TEST_F(LimitsTest, VoiceGoesOutNoFasterThanAPersonCanSpeak) {
