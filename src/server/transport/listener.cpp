@@ -465,6 +465,8 @@ struct Listener::Loop {
             KeepTicking();
             now = service->Tick();
             ++ticks;
+            // Another thread may have taken the descriptor that a shed gave back before the spare could take it again.
+            if (spare < 0) spare = OpenSpare();
             HangUpOnTheSilent();
             shortage.ReportIfDue();
             crowded.ReportIfDue();
