@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -133,6 +134,12 @@ TEST_F(LimitsTest, AnOwnerAtAKnownAddressSignsInWhileOtherAddressesGuess) {
     EXPECT_EQ(Login(phone, owner.name, owner.password).status, 200);
     for (int miss = 0; miss < 20; ++miss) guess();
     EXPECT_EQ(Login(phone, owner.name, owner.password).status, 200);
+    // Nor do their guesses keep the owner from giving the account a new password at home.
+    ScriptedPlayer home(server->Port(), owner.name, owner.password, owner.address);
+    EXPECT_EQ(
+        home.Post("/api/me/bind", {{"email", "owner@example.com"}, {"password", "new-word"}, {"password2", "new-word"}})
+            .status,
+        200);
 }
 
 TEST(KnownDeviceTest, AnAddressIsKnownForAMonthAfterTheAccountsLastSignInThere) {
@@ -174,10 +181,19 @@ TEST_F(LimitsTest, EveryHashCountsForTheAddressAndTheAccountWhateverComesOfIt) {
                           {{"email", guest.name + "@example.com"}, {"password", password}, {"password2", password}});
     };
     Connection device(server->Port(), address);
+    Connection elsewhere(server->Port(), ScriptedPlayer::NewAddress());
+    const auto bindElsewhere = [&](const ScriptedPlayer& guest) {
+        return elsewhere.Send(
+            "POST", "/api/me/bind", fmt::format("X-Player-Token: {}\r\n", guest.token),
+            EncodeForm(
+                {{"email", guest.name + "@example.com"}, {"password", "secret-word"}, {"password2", "secret-word"}}));
+    };
 
-    // An account may have 30 hashed at once, and an address 120: four guests, binds, and sign-ins right or wrong.
+    // An account may have 30 hashed at once where it has not signed in; at home only the address counts.
+    for (int time = 0; time < 30; ++time) EXPECT_EQ(bindElsewhere(guests[0]).status, 200);
+    EXPECT_THAT(bindElsewhere(guests[0]), IsRefused(HashingSpent));
+    // An address may have 120: four guests, binds, and sign-ins right or wrong.
     for (int time = 0; time < 30; ++time) EXPECT_EQ(bind(guests[0], "secret-word").status, 200);
-    EXPECT_THAT(bind(guests[0], "secret-word"), IsRefused(HashingSpent));
     for (int time = 0; time < 30; ++time) EXPECT_EQ(bind(guests[1], "secret-word").status, 200);
     for (int time = 0; time < 28; ++time) EXPECT_EQ(Login(device, guests[2].name, guests[2].password).status, 200);
     for (int time = 0; time < 19; ++time) EXPECT_THAT(Login(device, guests[3].name, "wrong"), IsRefused(WrongLogin));
@@ -295,6 +311,22 @@ TEST_F(LimitsTest, ATableOfFriendsBehindOneRouterNeverMeetsALimit) {
         for (int start = 0; start < 10; ++start) EXPECT_EQ(Login(device, email, "our-table").status, 200);
     }
     EXPECT_NO_THROW(ScriptedPlayer(server->Port(), "friend0@example.com", "our-table", router));
+}
+
+// With a hash that takes its real time, so that their requests wait in the queue together.
+TEST(HashingQueueTest, ATableOfFriendsBehindOneRouterStartsAllAtOnce) {
+    const TemporaryFolder folder;
+    const LocalServer server({.dataFolder = folder.Path(), .manualClock = true});
+    const std::string router = ScriptedPlayer::NewAddress();
+    std::vector<int> statuses(8);
+    {
+        std::vector<std::jthread> friends;
+        for (int& status : statuses) {
+            friends.emplace_back(
+                [&] { status = Connection(server.Port(), router).Send("POST", "/api/guest", "").status; });
+        }
+    }
+    EXPECT_THAT(statuses, testing::Each(200));
 }
 
 TEST_F(LimitsTest, VoiceGoesOutNoFasterThanAPersonCanSpeak) {

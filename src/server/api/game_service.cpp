@@ -15,8 +15,9 @@ constexpr std::size_t MaxForm = 16 << 10;
 /// The client's largest picture, and the form around it.
 constexpr std::size_t MaxAvatarForm = 1'500'000 + (4 << 10);
 
-/// Each password hash takes 19 MB while it runs.
-constexpr Workers::Size HashingWorkers{.threads = 2, .clientShare = 4, .maxWaiting = 512};
+/// Each password hash takes 19 MB while it runs. A table of eight behind one router may all sign in at once, and
+/// wait while others' hashes run.
+constexpr Workers::Size HashingWorkers{.threads = 2, .clientShare = 8, .maxWaiting = 512};
 /// A table behind one router fetches a changed catalog all at once, and a file is read in moments.
 constexpr Workers::Size FileWorkers{.threads = 2, .clientShare = 32, .maxWaiting = 512};
 

@@ -106,8 +106,10 @@ void Limits::Unmake(const std::string& client, Time now) {
 }
 
 void Limits::TryNewPassword(const std::string& client, const Account& account, Time now) {
-    RequireHashing(client, &account, now);
-    CountHashing(client, &account, now);
+    // Others' guesses spend the account's hashing too, which must not keep its own devices from a new password.
+    const Account* counted = IsKnown(client, account, now) ? nullptr : &account;
+    RequireHashing(client, counted, now);
+    CountHashing(client, counted, now);
 }
 
 bool Limits::PassVoice(const Account& speaker, Millis audio, Time now) {

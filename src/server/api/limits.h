@@ -46,7 +46,8 @@ public:
     void Unmake(const std::string& client, Time now);
 
     /// Before an account that is signed in gets a new password: refuses while the address or the account has had
-    /// too many passwords hashed of late, and counts one for both.
+    /// too many passwords hashed of late, and counts one for both; at one of the account's known addresses, for the
+    /// address only.
     void TryNewPassword(const std::string& client, const Account& account, Time now);
 
     /// Whether a member's voice take, of `audio` length, may go out to the room; counts it when it may. One who holds

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <limits>
 #include <mutex>
@@ -454,7 +455,7 @@ struct Listener::Loop {
         }
         const auto session = std::make_shared<HttpSession>(std::move(connection), remote.address(), *service,
                                                            trustProxy, std::move(place));
-        newcomers.push_back({now + FirstRequestLimit, session});
+        newcomers.push_back({now + FirstRequestLimit, ticks, session});
         session->Start();
     }
 
@@ -463,17 +464,22 @@ struct Listener::Loop {
         ticker.async_wait([this](Error) {
             KeepTicking();
             now = service->Tick();
+            ++ticks;
+            // Another thread may have taken the descriptor that a shed gave back before the spare could take it again.
+            if (spare < 0) spare = OpenSpare();
             HangUpOnTheSilent();
             shortage.ReportIfDue();
             crowded.ReportIfDue();
         });
     }
 
-    /// The deadlines come in the order of the connections, so the queue is looked at from its front only.
+    /// The deadlines come in the order of the connections, so the queue is looked at from its front only. A connection
+    /// also lives through one whole tick, so that what its client sent at once is read even while a manual clock leaps
+    /// ahead of the time that `now` had when it came.
     void HangUpOnTheSilent() {
         while (!newcomers.empty()) {
             const auto session = newcomers.front().session.lock();
-            const bool due = newcomers.front().deadline <= now;
+            const bool due = newcomers.front().deadline <= now && newcomers.front().tick + 1 < ticks;
             if (session && !session->Heard() && !due) return;
             if (session && due) session->HangUpUnlessHeard();
             newcomers.pop_front();
@@ -488,12 +494,16 @@ struct Listener::Loop {
 
     struct Newcomer {
         Time deadline;
+        /// The tick before which it came.
+        std::uint64_t tick;
         std::weak_ptr<HttpSession> session;
     };
 
     Service* service = nullptr;
     bool trustProxy;
     Time now;
+    /// How many ticks have run.
+    std::uint64_t ticks = 0;
     std::deque<Newcomer> newcomers;
     const std::shared_ptr<Occupancy> occupancy = std::make_shared<Occupancy>();
     RareWarning shortage{"Cannot accept connections, for want of descriptors most likely, so waiting ones are closed"};
