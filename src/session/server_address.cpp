@@ -1,7 +1,5 @@
 #include "session/server_address.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <optional>
 
@@ -56,8 +54,7 @@ bool IsPort(std::string_view text) {
 
 std::string Issue(const std::string& address) {
     const std::size_t schemeEnd = address.find(SchemeEnd);
-    std::string scheme = address.substr(0, schemeEnd);
-    std::ranges::transform(scheme, scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string scheme = ToLowerAscii(address.substr(0, schemeEnd));
     if (schemeEnd == std::string::npos || (scheme != "http" && scheme != "https")) {
         return "needs an address that begins with http:// or https://";
     }
@@ -76,6 +73,10 @@ const std::string& Base() {
 
 void SetBase(std::string_view origin) {
     base = WithoutTrailingSlashes(origin);
+    // The scheme may come in capitals, which the channels' addresses would not recognise as a server's.
+    if (const std::size_t schemeEnd = base.find(SchemeEnd); schemeEnd != std::string::npos) {
+        base = ToLowerAscii(base.substr(0, schemeEnd)) + base.substr(schemeEnd);
+    }
     builtIn = false;
 }
 

@@ -119,6 +119,18 @@ private:
 
 void LanguageTour::TourHome() {
     Look("home");
+    // Phones are wider than the window, and there a caption of two words may take two lines at full size, which the
+    // proofreading lets pass: the home bar's keys show one line each on the common ones.
+    for (const auto [width, height] : {std::pair{1560, 720}, {2340, 1080}}) {
+        game->Resize(width, height);
+        game->Frames(3);
+        for (const char* key : {"邀请", "语言", "规则", "我的"}) {
+            const Label& caption = *Scene::Find("云港顶栏")->Find(key)->Find("字")->Get<Label>();
+            EXPECT_EQ(caption.LineCount(), 1) << key << " at " << width << "x" << height << ": " << caption.Text();
+        }
+    }
+    game->Resize(options.window.width, options.window.height);
+    game->Frames(3);
     Visit("语言", "languages");
     LudoLangPick::Close();
     game->Frames();

@@ -30,7 +30,8 @@ void RunUntilLost(Channel& channel, double seconds) {
 TEST(ServerAddress, GivesEachChannelItsScheme) {
     const std::pair<const char*, const char*> cases[] = {{"https://h", "wss://h/ws/match"},
                                                          {"http://h:8080/", "ws://h:8080/ws/match"},
-                                                         {"HTTP://h", "ws://127.0.0.1:8093/ws/match"},
+                                                         {"HTTPS://h", "wss://h/ws/match"},
+                                                         {"Http://h:8080", "ws://h:8080/ws/match"},
                                                          {"", "ws://127.0.0.1:8093/ws/match"}};
     for (const auto& [base, socket] : cases) {
         ServerAddress::SetBase(base);
