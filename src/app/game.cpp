@@ -9,7 +9,6 @@
 #include "engine/platform/device.h"
 #include "engine/platform/user_profile.h"
 #include "look/ludo_lang.h"
-#include "server/store/folder_lock.h"
 #include "session/server_address.h"
 
 namespace ludo {
@@ -74,6 +73,11 @@ Game::Game(const GameOptions& options)
     if (!options.web.empty()) RequireWebAddress("--web", options.web);
 
     UserProfile::Open(options.profile);
+    try {
+        profileLock.emplace(UserProfile::ConfigFolder());
+    } catch (const server::FolderTaken&) {
+        throw AlreadyRunning(UserProfile::ConfigFolder());
+    }
     if (options.server.empty()) StartServer();
     if (localServer) {
         ServerAddress::SetBuiltIn(localServer->BaseUrl());

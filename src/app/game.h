@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/platform/resources.h"
 #include "server/local_server.h"
+#include "server/store/folder_lock.h"
 
 namespace ludo {
 
@@ -45,8 +47,9 @@ private:
 };
 
 /// The whole game, ready for its first frame: the profile, a server to play against, the engine and the first scene.
-/// The constructor throws `std::runtime_error`, with a line for the player, when one of these cannot be had; when the
-/// server cannot be had because a game is already running with the same profile, `AlreadyRunning`.
+/// The constructor throws `std::runtime_error`, with a line for the player, when one of these cannot be had, and
+/// `AlreadyRunning` when a game is already running with the same profile, whichever server either plays on: the two
+/// would write over each other's settings, and with them each server's remembered login.
 class Game {
 public:
     explicit Game(const GameOptions& options);
@@ -62,6 +65,7 @@ public:
 private:
     PictureReadAhead pagePictures;
     server::LocalServer::Options serverOptions;
+    std::optional<server::FolderLock> profileLock;
     std::unique_ptr<server::LocalServer> localServer;
     Engine engine;
 };

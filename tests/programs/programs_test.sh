@@ -62,8 +62,9 @@ ASecondGameOnOneProfileSaysSo() {
     "$bin/ludo" --profile "$work/a" &
     local first=$! second box
     eventually has_window $first
-    # In a locale that no system has, which must not keep the box from opening.
-    env -u LC_ALL LANG=xx_XX.UTF-8 "$bin/ludo" --profile "$work/a" 2>"$work/second" &
+    # In a locale that no system has, which must not keep the box from opening. It would play on another server, but
+    # the two games would still write over each other's settings.
+    env -u LC_ALL LANG=xx_XX.UTF-8 "$bin/ludo" --server http://127.0.0.1:9 --profile "$work/a" 2>"$work/second" &
     second=$!
     # The box belongs to a process of its own, started by the game once its line is out and its window closed.
     box_of() {
