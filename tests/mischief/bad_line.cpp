@@ -4,6 +4,7 @@
 #include <deque>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include <fmt/format.h>
 #include <netinet/in.h>
@@ -42,6 +43,9 @@ struct BadLine::End {
     ~End() { close(socket); }
 
     int socket;
+    /// The server's port while this end has not yet connected to it: it does so with the first piece it is given, so
+    /// that a request held at the line is not a silent connection at the server meanwhile.
+    int connectTo = 0;
     std::deque<Piece> coming;
     /// Nothing more is read from it.
     bool silent = false;
@@ -98,14 +102,12 @@ void BadLine::CutChannels() {
 
 void BadLine::Accept() {
     for (int client; (client = accept(listener, nullptr, nullptr)) >= 0;) {
-        End& server = links.emplace_back(client, socket(AF_INET, SOCK_STREAM, 0)).server;
-        const sockaddr_in address = Loopback(upstreamPort);
-        server.cut = connect(server.socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0;
+        links.emplace_back(client, socket(AF_INET, SOCK_STREAM, 0)).server.connectTo = upstreamPort;
     }
 }
 
 void BadLine::Receive(End& from, End& to, const Faults& faults) {
-    if (from.silent) return;
+    if (from.silent || from.connectTo) return;
     char buffer[1 << 16];
     const ssize_t size = recv(from.socket, buffer, sizeof buffer, MSG_DONTWAIT);
     if (size < 0 && errno == EAGAIN) return;
@@ -136,6 +138,11 @@ void BadLine::Deliver(End& to) {
         if (piece.held && !holdRequests.empty()) return;
         if (piece.number < latestDelivered) ++tally.overtaken;
         latestDelivered = std::max(latestDelivered, piece.number);
+        if (to.connectTo) {
+            const sockaddr_in address = Loopback(std::exchange(to.connectTo, 0));
+            to.cut = connect(to.socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0;
+            if (to.cut) return;
+        }
         to.cut = send(to.socket, piece.bytes.data(), piece.bytes.size(), MSG_NOSIGNAL) < 0 || piece.thenCut;
     }
 }
