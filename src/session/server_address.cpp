@@ -85,10 +85,6 @@ void SetBuiltIn(std::string_view origin) {
     builtIn = true;
 }
 
-bool IsBuiltIn() {
-    return builtIn;
-}
-
 std::string Identity() {
     if (builtIn) return "";
     std::optional<Url> url = Url::Parse(base);

@@ -19,7 +19,6 @@ const std::string& Base();
 void SetBase(std::string_view origin);
 /// The server inside the game, whose port changes from run to run.
 void SetBuiltIn(std::string_view origin);
-bool IsBuiltIn();
 
 /// The server as stored settings name it: the base address with its scheme and host in lower case and without the
 /// scheme's usual port, as in "http://example.org:8093". Empty for the server inside the game, which is always the

@@ -49,7 +49,6 @@ TEST(ServerAddress, NamesEachServerOneWayWhateverItsSpellingButTheBuiltInOneByNo
     };
     for (const auto& [base, identity] : cases) {
         ServerAddress::SetBase(base);
-        EXPECT_FALSE(ServerAddress::IsBuiltIn());
         EXPECT_EQ(ServerAddress::Identity(), identity) << base;
     }
     ServerAddress::SetBuiltIn("http://127.0.0.1:40123");
