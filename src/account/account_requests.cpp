@@ -33,7 +33,7 @@ bool Unreachable(const Reply& reply) {
 
 std::string Refusal(const Reply& reply, std::string_view fallback) {
     if (Unreachable(reply)) return std::string{NoConnection};
-    const std::string text = Utf::Trim(reply.body);
+    const std::string text = RefusalWords(reply.status, reply.body);
     return reply.ok || text.empty() || Contains(text, "已拒绝") ? std::string{fallback} : text;
 }
 

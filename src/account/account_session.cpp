@@ -88,7 +88,7 @@ Task AccountSession::FetchBalance() {
 TaskOf<std::string> AccountSession::Bind(std::string email, std::string pass) {
     const Form form{{"email", email}, {"password", pass}, {"password2", pass}};
     const Reply reply = co_await Api::Post("/api/me/bind", form);
-    if (!reply.ok) co_return reply.body.empty() ? "没能设置" : reply.body;
+    if (!reply.ok) co_return RefusalText(reply, "没能设置");
     loginMail = ToLowerAscii(email);
     RememberedLogin::Save(loginMail, pass);
     co_return "";

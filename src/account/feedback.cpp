@@ -41,6 +41,7 @@ TaskOf<Feedback::Sent> Feedback::Send(std::string text) {
     const Form form{{"text", text}};
     const Reply reply = co_await Api::Post("/api/feedback", form);
     std::string message = ApplyFeedbackList(reply.body);
+    if (!reply.ok && message.empty()) message = RefusalWords(reply.status, reply.body);
     if (reply.ok) KeepSent(text);
     co_return {reply.ok, std::move(message)};
 }

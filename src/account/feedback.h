@@ -33,7 +33,8 @@ public:
 
     struct Sent {
         bool ok = false;
-        /// The server's reason for a refusal; it may be empty.
+        /// The reason for a refusal: the message of the list it came with, else what the reply says
+        /// (`RefusalWords`). It may be empty.
         std::string message;
     };
 

@@ -204,7 +204,7 @@ Task LudoAccountUI::DeleteAccount(std::string pass) {
     const Form form{{"password", pass}};
     const Reply reply = co_await Api::Post("/api/me/delete", form);
     if (reply.status != Deleted) {
-        ShowPopup(reply.body.empty() ? "注销失败" : reply.body);
+        ShowPopup(RefusalText(reply, "注销失败"));
         co_return;
     }
     RememberedLogin::Clear();

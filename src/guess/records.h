@@ -100,7 +100,7 @@ std::optional<Record> ParseData(std::string_view body) {
 
 /// Why a request was refused, as one line for the player.
 inline std::string FriendlyErr(const Reply& refused) {
-    return PlayerText(refused.body, "已拒绝");
+    return PlayerText(refused, "已拒绝");
 }
 
 }  // namespace ludo

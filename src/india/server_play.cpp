@@ -27,7 +27,8 @@ constexpr std::string_view NotYours = "不是你";
 std::optional<std::string> Failure(const Reply& reply) {
     const std::string body = Utf::Trim(reply.body);
     if (reply.ok && (body.starts_with('{') || body.starts_with('['))) return std::nullopt;
-    return body.empty() ? "网络没接上" : reply.body;
+    const std::string words = RefusalWords(reply.status, reply.body);
+    return words.empty() ? "网络没接上" : words;
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ RoomReply Finish(Reply reply) {
     const bool pulled = room && room->pull;
     const bool accepted = room ? reply.ok && !pulled : !Refused(reply);
     if (!accepted && !pulled) room.reset();
-    return {accepted, std::move(reply.body), std::move(room)};
+    return {accepted, reply.status, std::move(reply.body), std::move(room)};
 }
 
 std::optional<RoomList> FinishList(const Reply& reply) {
@@ -75,8 +75,8 @@ TaskOf<RoomReply> Pick(int matchId, int plane, int shot) {
 
 namespace ludo {
 
-std::string_view RoomReply::Words() const {
-    return accepted || LobbyApi::LooksLikeRecord(body) ? std::string_view{} : std::string_view{body};
+std::string RoomReply::Words() const {
+    return accepted ? std::string{} : RefusalWords(status, body);
 }
 
 }  // namespace ludo

@@ -12,6 +12,8 @@ namespace ludo {
 /// The answer to a request of the lobby.
 struct RoomReply {
     bool accepted = false;
+    /// 0 when no whole reply arrived.
+    int status = 0;
     /// Empty when the connection failed.
     std::string body;
     /// The room that the body describes, which always has a number above 0. Of a refusal: only the room in which the
@@ -19,9 +21,9 @@ struct RoomReply {
     std::optional<RoomDetail> room;
 
     bool Lost() const { return !accepted && !room && CurrentRoom::Lost(body); }
-    /// What a refusal says, for `PlayerText`: empty when it was accepted, and when the body is a record, which has no
-    /// words for a player.
-    std::string_view Words() const;
+    /// What a refusal says, for `PlayerText`: empty when it was accepted, and otherwise `RefusalWords`, which has none
+    /// for a record.
+    std::string Words() const;
 };
 
 /// The lobby's requests. The server refuses either with an error status or in words, so every reply is judged first.

@@ -270,13 +270,13 @@ Task MatchDriver::TakeBack() {
 
 TaskOf<bool> MatchDriver::ServerRoll() {
     const RoomReply reply = co_await LobbyApi::Roll(matchId);
-    if (!reply.accepted) ShowPlayNote(PlayerText(reply.body, "现在不能掷"));
+    if (!reply.accepted) ShowPlayNote(PlayerText(reply.Words(), "现在不能掷"));
     co_return reply.accepted;
 }
 
 TaskOf<bool> MatchDriver::ServerPick(int plane, int shot) {
     const RoomReply reply = co_await LobbyApi::Pick(matchId, plane, shot);
-    if (!reply.accepted) ShowPlayNote(PlayerText(reply.body, "这架现在不能走"));
+    if (!reply.accepted) ShowPlayNote(PlayerText(reply.Words(), "这架现在不能走"));
     co_return reply.accepted;
 }
 

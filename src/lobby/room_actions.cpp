@@ -19,13 +19,13 @@ Task RoomActions::Sit(int seat) {
     const auto reply = co_await Post("/sit", {{"seat", seat}});
     if (!reply) co_return;
     if (reply->accepted) LudoSfx::Sit();
-    co_await RefreshRoom(reply->accepted ? "" : PlayerText(reply->body, "这个座位坐不了"));
+    co_await RefreshRoom(reply->accepted ? "" : PlayerText(reply->Words(), "这个座位坐不了"));
 }
 
 Task RoomActions::ReadyUp() {
     const auto reply = co_await Post("/ready");
     if (!reply) co_return;
-    if (!reply->accepted) co_return co_await RefreshRoom(PlayerText(reply->body, "还不能准备"));
+    if (!reply->accepted) co_return co_await RefreshRoom(PlayerText(reply->Words(), "还不能准备"));
     LudoSfx::Ready();
     if (reply->room) lobby.ShowRoom(*reply->room);
 }
@@ -34,13 +34,13 @@ Task RoomActions::SetStake(std::string typed) {
     const std::string stake = Utf::Trim(typed);
     const auto reply = co_await Post("/stake", {{"stake", stake.empty() ? "0" : stake}});
     if (!reply) co_return;
-    if (!reply->accepted) co_return co_await RefreshRoom(PlayerText(reply->body, "每场积分没改成"));
+    if (!reply->accepted) co_return co_await RefreshRoom(PlayerText(reply->Words(), "每场积分没改成"));
     if (reply->room) lobby.ShowRoom(*reply->room);
 }
 
 Task RoomActions::Kick(int seat) {
     const auto reply = co_await Post("/kick", {{"seat", seat}});
-    if (reply) co_await RefreshRoom(reply->accepted ? "" : PlayerText(reply->body, "请离不了"));
+    if (reply) co_await RefreshRoom(reply->accepted ? "" : PlayerText(reply->Words(), "请离不了"));
 }
 
 Task RoomActions::Dismiss() {
@@ -48,7 +48,7 @@ Task RoomActions::Dismiss() {
     if (!reply) co_return;
     if (reply->accepted) co_return lobby.LoadHall();
     if (auto* page = lobby.Shell().Showing<WaitingRoom>()) {
-        page->Note()->SetText(PlayerText(reply->body, "解散不了")).SetColor(LobbyShell::RefusalInk);
+        page->Note()->SetText(PlayerText(reply->Words(), "解散不了")).SetColor(LobbyShell::RefusalInk);
     }
 }
 

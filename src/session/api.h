@@ -14,7 +14,7 @@ using Reply = HttpResponse;
 /// Requests to the game server, by path:
 ///
 ///     const Reply reply = co_await Api::Post("/api/rooms/7/sit", {{"seat", seat}});
-///     if (!reply.ok) Flash(PlayerText(reply.body, "这个座位坐不了"));
+///     if (!reply.ok) Flash(PlayerText(reply, "这个座位坐不了"));
 ///
 /// `token` goes in the "X-Player-Token" header unless it is empty; a 401 to it is told to `SignIn::Refused`. The
 /// promises of `Fetch` hold.
@@ -44,7 +44,18 @@ TaskOf<Reply> Upload(std::string_view path, FilePart file, std::string token = S
 
 }  // namespace Api
 
-/// A refusal as one short line for the player: the body's first line, trimmed and cut to 40 units, else `fallback`.
-std::string PlayerText(std::string_view body, std::string_view fallback);
+/// What a refusal says to the player, whole: its body when that is a text of the server's own, else the game's own
+/// words for its status where it has some (a busy server for 429 and 503, one out of reach for 502 and 504), else
+/// nothing, and the caller's own words stand. The server writes every text for a player as plain text in Chinese,
+/// which the game translates; what answers in its place, such as a proxy in front of it, sends a page of markup,
+/// nothing at all or a reply cut off, and that is never shown as it came.
+std::string RefusalWords(int status, std::string_view body);
+/// `RefusalWords` of the reply, else `fallback`.
+std::string RefusalText(const Reply& reply, std::string_view fallback);
+
+/// A refusal as one short line for the player: the words' first line, trimmed and cut to 40 units, else `fallback`.
+std::string PlayerText(std::string_view words, std::string_view fallback);
+/// The same of what the reply says (`RefusalWords`).
+std::string PlayerText(const Reply& reply, std::string_view fallback);
 
 }  // namespace ludo

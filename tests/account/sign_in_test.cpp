@@ -153,6 +153,7 @@ TEST_F(SignInTest, ARefusedOrTokenlessLoginKeepsTheRememberedOne) {
         {200, "<html>", "账号或密码错误"},
         {403, "请求已拒绝", "账号或密码错误"},
         {429, " 慢一点\n", "慢一点"},
+        {502, "<html><body><h1>502 Bad Gateway</h1></body></html>", "连不上服务器，请稍后再试"},
     };
     for (const auto& [status, body, notice] : cases) {
         Answer("/api/login", status, body);
@@ -281,6 +282,7 @@ TEST_F(SignInTest, AServerThatAsksToWaitIsToldOnTheForm) {
         {"/api/guest", 429, "这个网络新建的账号太多了，请稍后再试", "这个网络新建的账号太多了，请稍后再试"},
         {"/api/guest", 503, "服务器正忙，请稍后再试", "服务器正忙，请稍后再试"},
         {"/api/guest", 503, "", "服务器正忙，请稍后再试"},
+        {"/api/guest", 503, "<html><body><h1>503 Service Unavailable</h1></body></html>", "服务器正忙，请稍后再试"},
         {"/api/login", 503, "服务器正忙，请稍后再试", "服务器正忙，请稍后再试"},
     };
     for (const auto& [path, status, body, notice] : cases) {

@@ -65,7 +65,10 @@ TEST_F(BettingTest, TheConfirmationShowsWhatWasSent) {
 
 TEST_F(BettingTest, SaysWhyABetWasNotTaken) {
     const std::tuple<std::string, int, std::string> cases[]{
-        {" 积分不够\n第二行", 400, "积分不够"}, {"", 500, "已拒绝"}, {"", 200, "没报上"}};
+        {" 积分不够\n第二行", 400, "积分不够"},
+        {"", 400, "已拒绝"},
+        {"<html><body><h1>503 Service Unavailable</h1></body></html>", 503, "服务器正忙，请稍后再试"},
+        {"", 200, "没报上"}};
     for (const auto& [body, status, shown] : cases) {
         server.Answer(Bet, body, status);
         robot.Tap("确认报点");
@@ -75,7 +78,7 @@ TEST_F(BettingTest, SaysWhyABetWasNotTaken) {
     guess->HoldGuess(true);
     robot.Tap("确认报点");
     EXPECT_TRUE(Robot::Shows("这颗还在掷"));
-    EXPECT_THAT(server.Asked(Bet), SizeIs(3));
+    EXPECT_THAT(server.Asked(Bet), SizeIs(4));
 }
 
 TEST_F(BettingTest, OnlyASumNeedsNoTarget) {

@@ -121,9 +121,11 @@ TEST_F(BadServerTest, TheBoardLeavesARoomThatIsNoLongerTheViewers) {
 
 TEST_F(BadServerTest, AFailedThrowCanBeMadeAgain) {
     OpenAndSync();
-    for (const auto& [answer, text] : {std::pair{Answer{409, "还没轮到你"}, "还没轮到你"},
-                                       {{500, ""}, "网络没接上"},
-                                       {{200, R"({"dice":7})"}, "骰子没有掷出来"}}) {
+    for (const auto& [answer, text] :
+         {std::pair{Answer{409, "还没轮到你"}, "还没轮到你"},
+          {{400, ""}, "网络没接上"},
+          {{503, "<html><h1>503 Service Unavailable</h1></html>"}, "服务器正忙，请稍后再试"},
+          {{200, R"({"dice":7})"}, "骰子没有掷出来"}}) {
         Serve("/roll", answer);
         robot.Tap("掷骰按钮");
         robot.WaitFor(text);

@@ -100,6 +100,19 @@ TEST_F(LobbyPages, ARefusalIsOnScreenOnAPhone) {
     robot.WaitFor("解散不了");
 }
 
+TEST_F(LobbyPages, APageThatAProxySendsInTheServersPlaceIsToldInTheGamesWords) {
+    const std::string room = R"({"id":7,"kind":"飞行棋","owner":"红","seat0":"红"})";
+    Answer("POST /api/rooms/7/enter", room);
+    Answer("GET /api/rooms/7 ", room);
+    Answer("POST /api/rooms/7/ready", "<html><body><h1>503 Service Unavailable</h1></body></html>", 503);
+    Open("?room=7");
+    robot.WaitFor("准备");
+
+    robot.Tap("准备");
+    robot.WaitFor("服务器正忙，请稍后再试");
+    EXPECT_FALSE(robot.Shows("Service Unavailable"));
+}
+
 TEST_F(LobbyPages, ALinkIntoAnotherGameSaysWhereThePlayerIsHeld) {
     Answer("POST /api/rooms/7/enter", R"({"pull":true,"id":8,"kind":"印度棋"})", 409);
     Open("?room=7");

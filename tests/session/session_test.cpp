@@ -99,6 +99,36 @@ TEST(PlayerText, IsTheFirstLineCutShort) {
     EXPECT_EQ(PlayerText(std::string(39, 'a') + "红蓝", "fallback"), std::string(39, 'a') + "红");
 }
 
+TEST(RefusalWords, AreTheServersOwnTextElseTheGamesWordsForTheStatus) {
+    constexpr std::string_view Busy = "服务器正忙，请稍后再试";
+    constexpr std::string_view OutOfReach = "连不上服务器，请稍后再试";
+    const std::string proxyPage = "<html><body><h1>503 Service Unavailable</h1></body></html>";
+    const std::string cutInsideACharacter = std::string{"这局还没"}.substr(0, 10);
+    const std::tuple<int, std::string, std::string_view> cases[]{
+        {409, " 还没轮到你\r\n", "还没轮到你"},
+        {503, "服务器正忙，请稍后再试", Busy},
+        {429, "密码错了太多次，请稍后再试", "密码错了太多次，请稍后再试"},
+        {503, proxyPage, Busy},
+        {503, "\n<!DOCTYPE html><title>服务暂时不可用</title>", Busy},
+        {429, "", Busy},
+        {503, "no healthy upstream", Busy},
+        {502, proxyPage, OutOfReach},
+        {504, "  ", OutOfReach},
+        {500, "", "服务器出错了，请稍后再试"},
+        {413, "<html>413 Request Entity Too Large</html>", "内容太大了"},
+        {409, cutInsideACharacter, ""},
+        {409, "房间\x01\x02", ""},
+        {409, R"({"pull":true,"id":8})", ""},
+        {404, "<html>Not Found</html>", ""},
+        {0, "", ""},
+    };
+    for (const auto& [status, body, words] : cases) {
+        EXPECT_EQ(RefusalWords(status, body), words) << status << " " << body;
+    }
+    EXPECT_EQ(PlayerText(Reply{.status = 503, .body = proxyPage}, "坐不了"), Busy);
+    EXPECT_EQ(PlayerText(Reply{.status = 404, .body = proxyPage}, "坐不了"), "坐不了");
+}
+
 TEST(Api, SendsTheTokenOfTheMomentItWasCalled) {
     const ScriptedServer server([](Peer& peer) { peer.Respond(200, peer.ReadRequest()); });
     ServerAddress::SetBase(server.Origin());
