@@ -10,7 +10,7 @@
 
 namespace ludo {
 
-ChildProcess::ChildProcess(ProgramCall command) {
+ChildProcess::ChildProcess(ProgramCall command, std::optional<Environment> environment) {
     std::array<int, 2> ends{};
     if (pipe2(ends.data(), O_CLOEXEC | O_NONBLOCK) != 0) return;
     output = ends[0];
@@ -18,6 +18,11 @@ ChildProcess::ChildProcess(ProgramCall command) {
     std::vector<char*> arguments;
     for (std::string& argument : command) arguments.push_back(argument.data());
     arguments.push_back(nullptr);
+    std::vector<char*> variables;
+    if (environment) {
+        for (std::string& variable : *environment) variables.push_back(variable.data());
+        variables.push_back(nullptr);
+    }
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -25,7 +30,8 @@ ChildProcess::ChildProcess(ProgramCall command) {
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     // Our sockets must close when we close them, not when the child ends.
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-    if (posix_spawnp(&id, arguments[0], &actions, nullptr, arguments.data(), environ) != 0) id = 0;
+    char** const runIn = environment ? variables.data() : environ;
+    if (posix_spawnp(&id, arguments[0], &actions, nullptr, arguments.data(), runIn) != 0) id = 0;
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
 }

@@ -8,11 +8,14 @@ namespace ludo {
 
 /// A program, found on the PATH, and its arguments. No shell ever sees them.
 using ProgramCall = std::vector<std::string>;
+/// An environment, a "NAME=value" each.
+using Environment = std::vector<std::string>;
 
 /// Another program, run for the little that it prints. It is killed if it is still running when this goes.
 class ChildProcess {
 public:
-    explicit ChildProcess(ProgramCall command);
+    /// The program runs in `environment`, or where there is none in this process's own.
+    explicit ChildProcess(ProgramCall command, std::optional<Environment> environment = std::nullopt);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 #include <link.h>
+#include <unistd.h>
 
 #include "engine/core/screen.h"
 #include "engine/core/utf.h"
@@ -34,37 +36,22 @@ constexpr int FallbackRefreshRate = 60;
     throw WindowError(fmt::format("{} ({})", problem, SDL_GetError()));
 }
 
-/// While it lives, a locale that the environment names and this system lacks gives way to the UTF-8 one that every
-/// system has. A message box reads its texts, which are UTF-8, in the environment's locale, and the desktop's dialog
-/// program does not start at all in a locale that is not installed.
-class InstalledLocale {
-public:
-    InstalledLocale() {
-        const char* current = std::setlocale(LC_ALL, nullptr);
-        const std::string kept = current ? current : "C";
-        const bool installed = std::setlocale(LC_ALL, "") != nullptr;
-        std::setlocale(LC_ALL, kept.c_str());
-        if (installed) return;
-        if (const char* all = std::getenv(AllCategories)) previous = all;
-        replaced = setenv(AllCategories, "C.UTF-8", 1) == 0;
+/// The environment for the desktop's dialog program, which does not start at all in a locale that this system lacks:
+/// this process's own, in which such a locale gives way to the UTF-8 one that every system has. The game's own
+/// environment and locale stay as they are, since its other threads read them.
+std::optional<Environment> DialogEnvironment() {
+    constexpr std::string_view AllCategories = "LC_ALL=";
+    if (const locale_t named = newlocale(LC_ALL_MASK, "", locale_t{})) {
+        freelocale(named);
+        return std::nullopt;
     }
-    ~InstalledLocale() {
-        if (!replaced) return;
-        if (previous) {
-            setenv(AllCategories, previous->c_str(), 1);
-        } else {
-            unsetenv(AllCategories);
-        }
+    Environment environment;
+    for (char** variable = environ; *variable; ++variable) {
+        if (!std::string_view{*variable}.starts_with(AllCategories)) environment.emplace_back(*variable);
     }
-    InstalledLocale(const InstalledLocale&) = delete;
-    InstalledLocale& operator=(const InstalledLocale&) = delete;
-
-private:
-    static constexpr const char* AllCategories = "LC_ALL";
-
-    bool replaced = false;
-    std::optional<std::string> previous;
-};
+    environment.push_back(std::string{AllCategories} + "C.UTF-8");
+    return environment;
+}
 
 /// Shows the box with the desktop's dialog program, which draws every script that the desktop has a font for: SDL's
 /// own box on X11 draws Latin letters alone. False when the program cannot be run.
@@ -73,7 +60,8 @@ bool ShowDesktopBox(const std::string& title, const std::string& text, const std
     constexpr int Closed = 1;
     constexpr auto Patience = std::chrono::milliseconds(50);
     ChildProcess dialog(
-        {"zenity", "--error", "--no-markup", "--title=" + title, "--text=" + text, "--ok-label=" + button});
+        {"zenity", "--error", "--no-markup", "--title=" + title, "--text=" + text, "--ok-label=" + button},
+        DialogEnvironment());
     while (dialog.Running() && !dialog.Poll()) std::this_thread::sleep_for(Patience);
     return dialog.ExitCode() >= 0 && dialog.ExitCode() <= Closed;
 }
@@ -289,7 +277,6 @@ void Window::Resize(int width, int height) {
 
 void ShowErrorBox(const std::string& title, const std::string& text, const std::string& button) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
-    const InstalledLocale locale;
     if (ShowDesktopBox(title, text, button)) return;
 
     const SDL_MessageBoxButtonData key{
