@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -33,30 +34,40 @@ constexpr std::initializer_list<std::string_view> PagePictures{"DuviduZazud/Rizi
                                                                "India/Seat2",
                                                                "India/Seat3"};
 
+/// What an address has to look like, for the player.
+constexpr std::string_view AddressForm = "地址要以 http:// 或 https:// 开头，端口在 1 到 65535 之间，例如：";
+constexpr std::string_view AddressExample = "http://127.0.0.1:8093";
+
 /// How to start a second player, as it is typed.
 constexpr std::string_view SecondPlayer = "ludo --profile DIR";
 
 void RequireWebAddress(const std::string& flag, const std::string& address) {
-    if (const std::string issue = ServerAddress::Issue(address); !issue.empty()) {
-        throw std::runtime_error(flag + " " + issue);
-    }
+    if (const std::string issue = ServerAddress::Issue(address); !issue.empty()) throw BadAddress(flag, address, issue);
 }
 
 }  // namespace
 
 AlreadyRunning::AlreadyRunning(const std::filesystem::path& profile)
-    : std::runtime_error(fmt::format("The game is already running with the profile in {}. To start another player, "
-                                     "give it a profile of its own: {}",
-                                     profile.string(), SecondPlayer)),
+    : StartFailure(fmt::format("The game is already running with the profile in {}. To start another player, "
+                               "give it a profile of its own: {}",
+                               profile.string(), SecondPlayer)),
       profile(profile) {}
+
+std::string StartFailure::Understood() {
+    return LudoLang::Written("知道了");
+}
 
 std::string AlreadyRunning::ForPlayer() const {
     return fmt::format("{}\n{}\n\n{}\n{}", LudoLang::Written("游戏已经在用这个档案运行了："), profile.string(),
                        LudoLang::Written("要在这台电脑上再开一个玩家，请给他一个自己的档案："), SecondPlayer);
 }
 
-std::string AlreadyRunning::Understood() {
-    return LudoLang::Written("知道了");
+BadAddress::BadAddress(std::string flag, std::string address, const std::string& issue)
+    : StartFailure(flag + " " + issue), flag(std::move(flag)), address(std::move(address)) {}
+
+std::string BadAddress::ForPlayer() const {
+    return fmt::format("{}\n{} {}\n\n{}\n{}", LudoLang::Written("这个地址用不了，游戏没有打开："), flag, address,
+                       LudoLang::Written(AddressForm), AddressExample);
 }
 
 void GameOptions::AddTo(CommandLine& flags) {
@@ -69,10 +80,11 @@ void GameOptions::AddTo(CommandLine& flags) {
 
 Game::Game(const GameOptions& options)
     : pagePictures(PagePictures), serverOptions(options.localServer), engine(options.window) {
+    // First, so that a bad address is told in the language that the player chose.
+    UserProfile::Open(options.profile);
     if (!options.server.empty()) RequireWebAddress("--server", options.server);
     if (!options.web.empty()) RequireWebAddress("--web", options.web);
 
-    UserProfile::Open(options.profile);
     try {
         profileLock.emplace(UserProfile::ConfigFolder());
     } catch (const server::FolderTaken&) {

@@ -6,8 +6,8 @@ int main(int argc, char** argv) {
     options.AddTo(flags);
     flags.OnFailure([&](const std::exception& error) {
         // Started from a launcher, the game has no terminal to say it in.
-        if (const auto* running = dynamic_cast<const ludo::AlreadyRunning*>(&error)) {
-            ludo::ShowErrorBox(options.window.title, running->ForPlayer(), running->Understood());
+        if (const auto* failure = dynamic_cast<const ludo::StartFailure*>(&error)) {
+            ludo::ShowErrorBox(options.window.title, failure->ForPlayer(), ludo::StartFailure::Understood());
         }
     });
     return flags.Run(argc, argv, [&] { ludo::Game{options}.GetEngine().Run(); });

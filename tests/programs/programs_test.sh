@@ -30,6 +30,23 @@ start_display() {
 
 has_window() { xdotool search --onlyvisible --pid "$1" >/dev/null; }
 
+# box_of PID: the windows of the message boxes of that game. A box belongs to a process of its own, started by the game
+# once its line is out and its window closed.
+box_of() {
+    local window
+    for window in $(xdotool search --onlyvisible --name .); do
+        [ "$(ps -o ppid= -p "$(xdotool getwindowpid "$window")")" -eq "$1" ] 2>/dev/null && echo "$window"
+    done
+    return 0
+}
+has_box() { [ -n "$(box_of "$1")" ]; }
+
+# close_box PID: presses the key of that game's box, and waits for the game to end.
+close_box() {
+    xdotool windowfocus "$(box_of "$1" | head -1)" sleep 0.3 key Return
+    timeout 20 tail --pid="$1" -f /dev/null || fail "the box did not close on its key"
+}
+
 closes_cleanly() {
     kill -TERM "$1"
     wait "$1" || fail "exit code $? after being asked to end"
@@ -60,29 +77,35 @@ BadStartsSayWhy() {
 ASecondGameOnOneProfileSaysSo() {
     start_display
     "$bin/ludo" --profile "$work/a" &
-    local first=$! second box
+    local first=$! second
     eventually has_window $first
     # In a locale that no system has, which must not keep the box from opening. It would play on another server, but
     # the two games would still write over each other's settings.
     env -u LC_ALL LANG=xx_XX.UTF-8 "$bin/ludo" --server http://127.0.0.1:9 --profile "$work/a" 2>"$work/second" &
     second=$!
-    # The box belongs to a process of its own, started by the game once its line is out and its window closed.
-    box_of() {
-        local window
-        for window in $(xdotool search --onlyvisible --name .); do
-            [ "$(ps -o ppid= -p "$(xdotool getwindowpid "$window")")" -eq "$1" ] 2>/dev/null && echo "$window"
-        done
-        return 0
-    }
-    has_box() { [ -n "$(box_of "$1")" ]; }
     eventually grep -q 'already running' "$work/second"
     eventually has_box $second
-    box=$(box_of $second | head -1)
-    xdotool windowfocus "$box" sleep 0.3 key Return
-    timeout 20 tail --pid=$second -f /dev/null || fail "the box did not close on its key"
+    close_box $second
     if wait $second; then fail "a second game on one profile ended as if all was well"; fi
     grep -q -- '--profile DIR' "$work/second" || fail "no word of how to start another player: $(cat "$work/second")"
     closes_cleanly $first
+}
+
+ABadServerAddressSaysSoInABox() {
+    start_display
+    # In the player's language, and in a locale that no system has, which must not keep the box from opening.
+    env -u LC_ALL LANG=xx_XX.UTF-8 LANGUAGE=fr "$bin/ludo" --server http://127.0.0.1:99999 --profile "$work/a" \
+        2>"$work/bad" &
+    local game=$! dialog
+    eventually has_box $game
+    dialog=$(xdotool getwindowpid "$(box_of $game | head -1)")
+    tr '\0' '\n' <"/proc/$dialog/cmdline" >"$work/box"
+    grep -qF -- "--text=Le jeu ne s’est pas ouvert" "$work/box" || fail "the box is not in French: $(cat "$work/box")"
+    grep -qF -- "--server http://127.0.0.1:99999" "$work/box" || fail "the box does not name the address"
+    tr '\0' '\n' <"/proc/$dialog/environ" | grep -qx 'LC_ALL=C.UTF-8' || fail "the box is in a locale that is missing"
+    close_box $game
+    if wait $game; then fail "a bad address ended as if all was well"; fi
+    grep -q -- '--server needs a port from 1 to 65535' "$work/bad" || fail "no line on the terminal: $(cat "$work/bad")"
 }
 
 TwoPlayersMeetOnOneServer() {
