@@ -45,10 +45,10 @@ TaskOf<Reply> Upload(std::string_view path, FilePart file, std::string token = S
 }  // namespace Api
 
 /// What a refusal says to the player, whole: its body when that is a text of the server's own, else the game's own
-/// words for its status where it has some (a busy server for 429 and 503, one out of reach for 502 and 504), else
-/// nothing, and the caller's own words stand. The server writes every text for a player as plain text in Chinese,
-/// which the game translates; what answers in its place, such as a proxy in front of it, sends a page of markup,
-/// nothing at all or a reply cut off, and that is never shown as it came.
+/// words for its status where it has some (a busy server for 429 and 503, one out of reach for 502 and 504, a failing
+/// one for 500), else nothing, and the caller's own words stand. The server writes every text for a player as plain
+/// text in Chinese, which the game translates; what answers in its place, such as a proxy in front of it, sends a page
+/// of markup, nothing at all or a reply cut off, and that is never shown as it came.
 std::string RefusalWords(int status, std::string_view body);
 /// `RefusalWords` of the reply, else `fallback`.
 std::string RefusalText(const Reply& reply, std::string_view fallback);
