@@ -54,8 +54,8 @@ private:
 /// Shows `text` in a small window of the system's own, with the one key `button`, and returns when the player has
 /// closed it. For what must be said when the game has no window to say it in: started from a launcher, it has no
 /// terminal either. Does nothing where there is no display. The desktop's dialog program shows it where it is
-/// installed, and reads the texts as UTF-8 whatever locale the environment names; else SDL does. The game's own
-/// environment and locale are left alone.
+/// installed, and reads the texts as UTF-8 whatever locale the environment names; else SDL does, in the environment as
+/// it stands. Neither the game's environment nor its locale is changed for it, since other threads read them.
 void ShowErrorBox(const std::string& title, const std::string& text, const std::string& button);
 
 }  // namespace ludo
