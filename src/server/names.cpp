@@ -41,7 +41,7 @@ constexpr char32_t MalayalamVirama = 0x0d4d;
 /// The consonants that Malayalam draws as a chillu letter when a virama and a joiner follow them: ṇa, na, ra, la, ḷa
 /// and ka. The chillu letters encoded on their own came later; older text spells them so.
 constexpr std::u32string_view ChilluConsonants = U"\u0d23\u0d28\u0d30\u0d32\u0d33\u0d15";
-/// Rounds of skeleton and key before a name's skeleton stays as it is. One or two do for any name seen so far.
+/// At most this many rounds of skeleton and key, in case a name never settles: every character settles within four.
 constexpr int SkeletonRounds = 8;
 /// Vietnamese puts two on a vowel, Devanagari three on a consonant, Tibetan stacks a few more.
 constexpr int MostMarksOnALetter = 4;
@@ -203,8 +203,8 @@ std::string Skeleton(std::string_view text) {
     return Utf8(skeleton);
 }
 
-/// The text with traditional Chinese characters made simplified ones. A transliterator may not be shared between
-/// threads.
+/// The text with traditional Chinese characters made simplified ones. ICU does not promise that threads may share a
+/// transliterator, so each has its own.
 std::string Simplified(std::string_view text) {
     thread_local const std::unique_ptr<icu::Transliterator> simplify = [] {
         UErrorCode error = U_ZERO_ERROR;
