@@ -191,22 +191,27 @@ TEST_F(AccountTest, ANameThatDrawsAsOneInUseIsRefused) {
         Refusal refusal = Refusals::NameLookAlike;
     };
     const Case cases[] = {
-        {"ape", "\u0251pe"},           // the IPA's alpha
-        {"", "\u0430\u0440\u0435"},    // Cyrillic alone
-        {"leo", "\u01C0eo"},           // a click for an l
-        {"oscar", "\u1D0F\uA731car"},  // small capitals
-        {"ivy", "\u026A\u1D20\u028F"},
-        {"gina", "\u0261ina"},  // the IPA's g and iota
+        // Latin letters that ICU finds confusable: the IPA's alpha, g and iota, a click for an l, small capitals.
+        {"ape", "\u0251pe"},
+        {"gina", "\u0261ina"},
         {"iris", "\u0269ris"},
-        {"BOB", "\u0412\u041E\u0412"},  // Cyrillic and Greek capitals, and a zero, for Latin ones
+        {"leo", "\u01C0eo"},
+        {"oscar", "\u1D0F\uA731car"},
+        {"ivy", "\u026A\u1D20\u028F"},
+        // Cyrillic alone, beside "ape"; Cyrillic and Greek capitals and a zero for Latin ones; a capital I for a small
+        // l; the look-alike first and the real name after it.
+        {"", "\u0430\u0440\u0435"},
+        {"BOB", "\u0412\u041E\u0412"},
         {"", "\u0392\u039F\u0392"},
         {"", "b0b"},
-        {"lan", "Ian"},                                            // a capital I for a small l
-        {"\u0251lex", "alex"},                                     // the other way round
-        {"\u0D05\u0D35\u0D7B", "\u0D05\u0D35\u0D28\u0D4D\u200D"},  // a chillu on its own and spelt with a joiner
+        {"lan", "Ian"},
+        {"\u0251lex", "alex"},
+        // A Malayalam chillu letter, and the same spelt with a virama and a joiner.
+        {"\u0D05\u0D35\u0D7B", "\u0D05\u0D35\u0D28\u0D4D\u200D"},
+        // Runs of spaces, the bot's name in traditional characters, and the stand-ins for what is missing.
         {"bob smith", "bob  smith", Refusals::NameTaken},
         {"", "Bob   Smith", Refusals::NameTaken},
-        {"", "\u6A5F\u5668\u4EBA", Refusals::NameForbidden},  // the bot's name in traditional characters
+        {"", "\u6A5F\u5668\u4EBA", Refusals::NameForbidden},
         {"", "Anna\uFFFC", Refusals::NameForbidden},
         {"", "\uFFFD", Refusals::NameForbidden},
     };
