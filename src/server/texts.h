@@ -37,6 +37,7 @@ constexpr Refusal NameMarks{400, "用户名里有的字叠了太多符号"};
 constexpr Refusal NameSpaces{400, "用户名里只能用普通的空格"};
 constexpr Refusal NameScripts{400, "用户名里的几种文字不能这样混用"};
 constexpr Refusal NameTaken{409, "这个用户名有人用了"};
+constexpr Refusal NameLookAlike{409, "这个用户名和别人的太像了"};
 constexpr Refusal BadPhone{400, "手机号应为11位数字"};
 constexpr Refusal PasswordShort{400, "密码至少6位"};
 constexpr Refusal PasswordLong{400, "密码太长了"};

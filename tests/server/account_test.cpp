@@ -1,4 +1,5 @@
 #include "engine/core/utf.h"
+#include "look/languages.h"
 #include "server/api/catalogs.h"
 #include "server/fixture.h"
 #include "server/names.h"
@@ -32,6 +33,42 @@ protected:
 
     ServerReply Login(std::string_view name, std::string_view password) {
         return Guest().Post("/api/login", {{"username", name}, {"password", password}});
+    }
+
+    /// Makes accounts of these names, with the password "secret-word", as a build of that version of the database
+    /// stored them, and starts the server on that database. The first version kept no keys, the second no skeletons,
+    /// and its keys told runs of spaces apart.
+    void StoreAsOlderBuild(int version, const std::vector<std::string>& names) {
+        for (std::size_t i = 0; i < names.size(); ++i) Register(fmt::format("old{}", i)).Json();
+        server.reset();
+        {
+            Database database(folder.Path());
+            database.Run("DROP INDEX accounts_by_name_skeleton");
+            database.Run("ALTER TABLE accounts DROP COLUMN name_skeleton");
+            if (version == 1) {
+                database.Run("DROP INDEX accounts_by_name_key");
+                database.Run("ALTER TABLE accounts DROP COLUMN name_key");
+            }
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                database.Run("UPDATE accounts SET name = ? WHERE name = ?", names[i], fmt::format("old{}", i));
+                if (version == 2)
+                    database.Run("UPDATE accounts SET name_key = ? WHERE name = ?", SecondKey(names[i]), names[i]);
+            }
+            database.Run(fmt::format("PRAGMA user_version = {}", version).c_str());
+        }
+        Restart();
+    }
+
+    /// The key as the second version made it: each run of spaces as it was.
+    static std::string SecondKey(std::string_view name) {
+        std::string key;
+        for (std::size_t start = 0;;) {
+            const std::size_t space = name.find(' ', start);
+            key += NameKey(name.substr(start, space - start));
+            if (space == std::string_view::npos) return key;
+            key += ' ';
+            start = space + 1;
+        }
     }
 };
 
@@ -87,12 +124,14 @@ TEST_F(AccountTest, ANameThatCouldPassForAnotherIsRefusedAndEveryScriptIsKept) {
                 IsRefused(Refusals::NameMarks));
     for (const char* name : {"An\u2000na", "An\u00A0na", "\u5C0F\u3000\u660E", "An\u205Fna"})
         EXPECT_THAT(Register(name), IsRefused(Refusals::NameSpaces)) << name;
-    for (const char* name : {"\u0410lice", "\u0391lice", "Ann\u0430", "\u5C0F\u660E\u0410"})
+    for (const char* name :
+         {"\u0410lice", "\u0391lice", "Ann\u0430", "\u5C0F\u660E\u0410", "Ravi \u0930\u0935\u093F \u0639\u0644\u064A"})
         EXPECT_THAT(Register(name), IsRefused(Refusals::NameScripts)) << name;
 
     // Names as people write them: composed and decomposed Vietnamese, Hebrew points, conjuncts and a half form, a
     // Persian non-joiner, Tibetan stacks, Burmese signs, Thai and Tamil, Mongolian with its vowel separator, emoji
-    // made of several, the flags of England and Scotland, Latin beside Han, Kana and Hangul, and Cyrillic alone.
+    // made of several, the flags of England and Scotland, Latin beside Han, Kana and Hangul, a Malayalam chillu
+    // spelt with a joiner at the end, and Cyrillic alone.
     for (const char* name : {"Nguyễn Thị",
                              "Nguye\u0302\u0303n",
                              "שָׁלוֹם",
@@ -113,6 +152,7 @@ TEST_F(AccountTest, ANameThatCouldPassForAnotherIsRefusedAndEveryScriptIsKept) {
                              "Tom\u5C0F\u660E",
                              "Ken\u305F\u306A\u304B",
                              "Kim\uAE40",
+                             "\u0D30\u0D3E\u0D2E\u0D28\u0D4D\u200D",
                              "\u0410\u043B\u0438\u0441\u0430"}) {
         EXPECT_TRUE(Register(name).Ok()) << name;
     }
@@ -143,22 +183,86 @@ TEST_F(AccountTest, NamesThatDifferOnlyInWidthCompositionOrCaseAreOne) {
               NameKey("\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F"));
 }
 
+TEST_F(AccountTest, ANameThatDrawsAsOneInUseIsRefused) {
+    // Each second name is refused once the first, where there is one, is registered.
+    struct Case {
+        std::string_view real;
+        std::string_view other;
+        Refusal refusal = Refusals::NameLookAlike;
+    };
+    const Case cases[] = {
+        // Latin letters that ICU finds confusable: the IPA's alpha, g and iota, a click for an l, small capitals.
+        {"ape", "\u0251pe"},
+        {"gina", "\u0261ina"},
+        {"iris", "\u0269ris"},
+        {"leo", "\u01C0eo"},
+        {"oscar", "\u1D0F\uA731car"},
+        {"ivy", "\u026A\u1D20\u028F"},
+        // Cyrillic alone, beside "ape"; Cyrillic and Greek capitals and a zero for Latin ones; a capital I for a small
+        // l; the look-alike first and the real name after it.
+        {"", "\u0430\u0440\u0435"},
+        {"BOB", "\u0412\u041E\u0412"},
+        {"", "\u0392\u039F\u0392"},
+        {"", "b0b"},
+        {"lan", "Ian"},
+        {"\u0251lex", "alex"},
+        // A Malayalam chillu letter, and the same spelt with a virama and a joiner.
+        {"\u0D05\u0D35\u0D7B", "\u0D05\u0D35\u0D28\u0D4D\u200D"},
+        // Runs of spaces, the bot's name in traditional characters, and the stand-ins for what is missing.
+        {"bob smith", "bob  smith", Refusals::NameTaken},
+        {"", "Bob   Smith", Refusals::NameTaken},
+        {"", "\u6A5F\u5668\u4EBA", Refusals::NameForbidden},
+        {"", "Anna\uFFFC", Refusals::NameForbidden},
+        {"", "\uFFFD", Refusals::NameForbidden},
+    };
+    for (const auto& [real, other, refusal] : cases) {
+        if (!real.empty()) EXPECT_TRUE(Register(real).Ok()) << real;
+        EXPECT_THAT(Register(other), IsRefused(refusal)) << other;
+    }
+    EXPECT_EQ(Login("bob   smith", "secret-word").Json()["id"].Text(), "bob smith");
+    EXPECT_THAT(Login("\u0251pe", "secret-word"), IsRefused(Refusals::WrongLogin));
+}
+
+TEST_F(AccountTest, RealNamesOfEveryLanguageAreKeptSideBySide) {
+    // Names of each of the game's languages, some beside their Latin spelling as people write them, all on one
+    // server: none of them draws as another.
+    const std::map<std::string_view, std::vector<std::string_view>> names = {
+        {"zh-Hans", {"王小明", "李娜", "张伟"}},
+        {"zh-Hant", {"陳美玲", "林志豪", "張偉"}},
+        {"en", {"Emma Brown", "Oliver", "Liam"}},
+        {"hi", {"राहुल शर्मा", "प्रिया", "Ravi रवि"}},
+        {"id", {"Siti Nurhaliza", "Budi Santoso", "Dewi"}},
+        {"ms", {"Ahmad Faizal", "Nurul Aina", "Aisyah"}},
+        {"vi", {"Nguyễn Văn An", "Trần Thị Mai", "Lê Hoàng"}},
+        {"th", {"สมชาย", "สุดารัตน์", "Somchai สมชาย"}},
+        {"bn", {"রহিম", "সুমাইয়া", "Rahim রহিম"}},
+        {"ar", {"محمد", "فاطمة الزهراء", "Ali علي"}},
+        {"ur", {"عمران خان", "عائشہ", "Imran عمران"}},
+        {"ta", {"முருகன்", "கயல்விழி", "Kumar குமார்"}},
+        {"te", {"వెంకటేశ్", "లక్ష్మి", "Ravi రవి"}},
+        {"mr", {"सचिन तेंडुलकर", "स्नेहा", "Sneha स्नेहा"}},
+        {"pa", {"ਗੁਰਪ੍ਰੀਤ", "ਹਰਜੀਤ ਸਿੰਘ", "Harjit ਹਰਜੀਤ"}},
+        {"kn", {"ಸುರೇಶ್", "ಅನಿತಾ", "Anita ಅನಿತಾ"}},
+        {"fil", {"Juan dela Cruz", "Maria Clara", "Ma. Lourdes"}},
+        {"es", {"José Ramírez", "Lucía", "Sofía Martínez"}},
+        {"pt", {"João Silva", "Conceição", "Gonçalo"}},
+        {"fr", {"Élodie", "François", "Chloé"}},
+        {"de", {"Jürgen Müller", "Weiß", "Björn"}},
+        {"tr", {"Çağla", "İsmail Yılmaz", "Şükrü"}},
+        {"ru", {"Дмитрий", "Анна Петрова", "Наталья"}},
+    };
+    for (const auto& language : LudoLang::Languages) {
+        ASSERT_TRUE(names.contains(language.code)) << language.code;
+        for (const std::string_view name : names.at(language.code)) EXPECT_TRUE(Register(name).Ok()) << name;
+    }
+}
+
 TEST_F(AccountTest, NamesMadeBeforeKeysStayAsTheyAreAndStillSignIn) {
     // Names that the first version of the store let through, two of which now share a key with each other and one
     // with a name that could be registered today.
     const std::vector<std::string> old = {"Jos\u00E9", "\u00E9lodie", "\u00C9LODIE", "\uFF46\uFF52\uFF45\uFF44",
                                           "\u2800"};
-    for (std::size_t i = 0; i < old.size(); ++i) Register(fmt::format("old{}", i)).Json();
-    server.reset();
-    {
-        Database database(folder.Path());
-        database.Run("DROP INDEX accounts_by_name_key");
-        database.Run("ALTER TABLE accounts DROP COLUMN name_key");
-        for (std::size_t i = 0; i < old.size(); ++i)
-            database.Run("UPDATE accounts SET name = ? WHERE name = ?", old[i], fmt::format("old{}", i));
-        database.Run("PRAGMA user_version = 1");
-    }
-    Restart();
+    StoreAsOlderBuild(1, old);
 
     for (const std::string& name : old) EXPECT_EQ(Login(name, "secret-word").Json()["id"].Text(), name) << name;
     for (const char* name : {"fred", "\u00C9lodie", "JOS\u00C9", "Jose\u0301"})
@@ -170,6 +274,23 @@ TEST_F(AccountTest, NamesMadeBeforeKeysStayAsTheyAreAndStillSignIn) {
     EXPECT_EQ(Login("\u00C9LODIE", "secret-word").Json()["id"].Text(), "\u00C9LODIE");
     Register("Fran\u00E7ois").Json();
     EXPECT_THAT(Register("FRAN\u00C7OIS"), IsRefused(Refusals::NameTaken));
+}
+
+TEST_F(AccountTest, NamesMadeBeforeSkeletonsStayAsTheyAreAndStillSignIn) {
+    // Names that the second version let through: two pairs that draw alike, and two that differ in their spaces only.
+    const std::vector<std::string> old = {"ape", "\u0430\u0440\u0435", "leo", "\u01C0eo", "bob smith", "bob  smith"};
+    StoreAsOlderBuild(2, old);
+
+    for (const std::string& name : old) EXPECT_EQ(Login(name, "secret-word").Json()["id"].Text(), name) << name;
+    for (const char* name : {"\u0251pe", "Ieo", "1eo"})
+        EXPECT_THAT(Register(name), IsRefused(Refusals::NameLookAlike)) << name;
+    EXPECT_THAT(Register("bob   smith"), IsRefused(Refusals::NameTaken));
+    EXPECT_THAT(Login("bob   smith", "secret-word"), IsRefused(Refusals::WrongLogin));
+
+    Restart();
+    EXPECT_EQ(Login("\u01C0eo", "secret-word").Json()["id"].Text(), "\u01C0eo");
+    Register("gina").Json();
+    EXPECT_THAT(Register("\u0261ina"), IsRefused(Refusals::NameLookAlike));
 }
 
 TEST_F(AccountTest, BindingAnEmailReplacesThePasswordAndSignsOutOtherDevices) {

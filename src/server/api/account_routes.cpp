@@ -75,7 +75,7 @@ Answer Guest(const Call& call) {
         std::string name;
         do {
             name = fmt::format("{}{:07}", Texts::GuestName, Secrets::RandomBelow(GuestNumbers));
-        } while (world.accounts.IsNameTaken(name));
+        } while (world.accounts.NameClash(name));
         Account& account = world.accounts.Create(name, "", hash);
         world.limits.SignedIn(client, account, world.clock.Now());
         return Json(Profile(account).Field("token", world.accounts.IssueToken(account)).Field("password", password));
@@ -88,14 +88,14 @@ Answer Register(const Call& call) {
     Require(phone.size() == PhoneLength && phone.find_first_not_of("0123456789") == std::string::npos,
             Refusals::BadPhone);
     const std::string& password = NewPassword(call.fields);
-    Require(!call.world.accounts.IsNameTaken(name), Refusals::NameTaken);
+    if (const auto clash = call.world.accounts.NameClash(name)) throw *clash;
     RequireQueue(call);
     call.world.limits.TryNewAccount(call.request.client, call.world.clock.Now());
     return WithHash(call, password, [=, client = call.request.client](World& world, const std::string& hash) {
-        // Someone may have taken the name while the password was hashed.
-        if (world.accounts.IsNameTaken(name)) {
+        // Someone may have taken the name, or one that draws like it, while the password was hashed.
+        if (const auto clash = world.accounts.NameClash(name)) {
             world.limits.Unmake(client, world.clock.Now());
-            throw Refusals::NameTaken;
+            throw *clash;
         }
         world.accounts.Create(name, phone, hash);
         return Done();

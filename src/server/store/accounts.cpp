@@ -3,6 +3,7 @@
 #include "server/names.h"
 #include "server/store/database.h"
 #include "server/store/secrets.h"
+#include "server/texts.h"
 
 namespace ludo::server {
 namespace {
@@ -22,15 +23,18 @@ Account* Accounts::Load(std::optional<int> key) {
                              row.getColumn(2).getString(), row.getColumn(3).getInt()});
 }
 
-bool Accounts::IsNameTaken(const std::string& name) {
-    return database.Value<int>("SELECT id FROM accounts WHERE name = ? OR name_key = ?", name, NameKey(name))
-        .has_value();
+std::optional<Refusal> Accounts::NameClash(const std::string& name) {
+    if (database.Value<int>("SELECT id FROM accounts WHERE name = ? OR name_key = ?", name, NameKey(name)))
+        return Refusals::NameTaken;
+    if (database.Value<int>("SELECT id FROM accounts WHERE name_skeleton = ?", NameSkeleton(name)))
+        return Refusals::NameLookAlike;
+    return std::nullopt;
 }
 
 Account& Accounts::Create(const std::string& name, const std::string& phone, const std::string& passwordHash) {
-    return *Load(
-        database.Insert("INSERT INTO accounts (name, name_key, phone, password_hash, balance) VALUES (?, ?, ?, ?, ?)",
-                        name, NameKey(name), phone, passwordHash, int{StartingBalance}));
+    return *Load(database.Insert(
+        "INSERT INTO accounts (name, name_key, name_skeleton, phone, password_hash, balance) VALUES (?, ?, ?, ?, ?, ?)",
+        name, NameKey(name), NameSkeleton(name), phone, passwordHash, int{StartingBalance}));
 }
 
 Account* Accounts::Find(const std::string& login) {

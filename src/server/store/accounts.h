@@ -4,6 +4,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "server/refusal.h"
+
 namespace ludo::server {
 
 class Database;
@@ -28,8 +30,9 @@ public:
 
     explicit Accounts(Database& db) : database(db) {}
 
-    /// Taken when an account has that very name, or one with the same `NameKey`. Those of deleted accounts stay taken.
-    bool IsNameTaken(const std::string& name);
+    /// Why no new account may have this name: `NameTaken` when an account has that very name or one with the same
+    /// `NameKey`, `NameLookAlike` when one has the same `NameSkeleton`. Those of deleted accounts stay in use.
+    std::optional<Refusal> NameClash(const std::string& name);
     Account& Create(const std::string& name, const std::string& phone, const std::string& passwordHash);
     /// The live account of that name (ASCII letters in any case) or e-mail address; else the one live account whose
     /// name has the same `NameKey`, so that "ÉLODIE" signs in as "élodie". Null when there is none, or more than one.

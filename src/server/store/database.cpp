@@ -12,21 +12,23 @@ namespace ludo::server {
 namespace {
 
 constexpr int BusyTimeoutMs = 3000;
-constexpr int SchemaVersion = 2;
+constexpr int SchemaVersion = 3;
 
 // Times are milliseconds since 1970. A deleted account keeps its row, without a password, so that its name stays
-// taken. Names are kept as they were given; `name_key` is what tells them apart, and names made before it may share
-// one. A match is open until its stakes have been paid out or back.
+// taken. Names are kept as they were given; `name_key` is what tells them apart, and `name_skeleton` what they draw
+// as. Names made before either may share one. A match is open until its stakes have been paid out or back.
 constexpr const char* Schema = R"sql(
 CREATE TABLE accounts (
     id INTEGER PRIMARY KEY,
     name TEXT NOT NULL UNIQUE COLLATE NOCASE,
     name_key TEXT NOT NULL,
+    name_skeleton TEXT NOT NULL,
     email TEXT UNIQUE,
     phone TEXT,
     password_hash TEXT,
     balance INTEGER NOT NULL CHECK (balance >= 0));
 CREATE INDEX accounts_by_name_key ON accounts (name_key);
+CREATE INDEX accounts_by_name_skeleton ON accounts (name_skeleton);
 CREATE TABLE avatars (account INTEGER PRIMARY KEY REFERENCES accounts, picture BLOB NOT NULL);
 CREATE TABLE tokens (id INTEGER PRIMARY KEY, hash TEXT NOT NULL UNIQUE, account INTEGER NOT NULL REFERENCES accounts);
 CREATE INDEX tokens_by_account ON tokens (account);
@@ -76,16 +78,31 @@ CREATE TABLE feedback (
 CREATE INDEX feedback_by_account ON feedback (account);
 )sql";
 
-/// The first version kept no `name_key`. SQLite adds a column that may not be null only with a default, so the
-/// column takes an empty one, which no name has.
+// SQLite adds a column that may not be null only with a default, so each column below takes an empty one, which no
+// name has, until `RekeyNames` fills it in.
+
+/// The first version kept no `name_key`.
 void AddNameKeys(Database& database) {
     database.Run("ALTER TABLE accounts ADD COLUMN name_key TEXT NOT NULL DEFAULT ''");
     database.Run("CREATE INDEX accounts_by_name_key ON accounts (name_key)");
+}
+
+/// The second kept no `name_skeleton`.
+void AddNameSkeletons(Database& database) {
+    database.Run("ALTER TABLE accounts ADD COLUMN name_skeleton TEXT NOT NULL DEFAULT ''");
+    database.Run("CREATE INDEX accounts_by_name_skeleton ON accounts (name_skeleton)");
+}
+
+/// Gives every name the key and the skeleton that this version makes of it: the second version's keys told runs of
+/// spaces apart.
+void RekeyNames(Database& database) {
     const auto names = database.Rows(
         [](Database::Row& row) { return std::pair(row.getColumn(0).getInt(), row.getColumn(1).getString()); },
         "SELECT id, name FROM accounts");
-    for (const auto& [id, name] : names)
-        database.Run("UPDATE accounts SET name_key = ? WHERE id = ?", NameKey(name), id);
+    for (const auto& [id, name] : names) {
+        database.Run("UPDATE accounts SET name_key = ?, name_skeleton = ? WHERE id = ?", NameKey(name),
+                     NameSkeleton(name), id);
+    }
 }
 
 std::string PrivateFile(const std::filesystem::path& folder) {
@@ -112,7 +129,12 @@ Database::Database(const std::filesystem::path& dataFolder, bool skipSync)
     const int version = Value<int>("PRAGMA user_version").value_or(0);
     if (version > SchemaVersion) throw std::runtime_error("The database was written by a newer server");
     if (version == 0) connection.exec(Schema);
+    // One transaction: a server that dies in the middle finds the older version again.
     if (version == 1) AddNameKeys(*this);
+    if (version == 1 || version == 2) {
+        AddNameSkeletons(*this);
+        RekeyNames(*this);
+    }
     connection.exec("PRAGMA user_version = " + std::to_string(SchemaVersion));
     transaction.commit();
 }
