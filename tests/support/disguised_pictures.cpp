@@ -15,7 +15,7 @@ std::string BigEndian(std::uint32_t value, int size) {
     return bytes;
 }
 
-/// A baseline frame of three components, whose tables the file's own frame gives.
+/// A baseline frame of three components, which use the tables of the file that it is put into.
 std::string JpegFrame(int width, int height) {
     return "\xFF\xC0\0\x11\x08"s + BigEndian(height, 2) + BigEndian(width, 2) +
            "\x03\x01\x22\0\x02\x11\x01\x03\x11\x01"s;
