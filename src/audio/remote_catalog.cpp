@@ -25,6 +25,13 @@ SoundFileKind KindAt(const std::string& url) {
 
 }  // namespace
 
+RemoteCatalog::RemoteCatalog(std::string pollPath, Reader reader, std::span<const std::string_view> names)
+    : path(std::move(pollPath)), read(reader) {
+    for (const std::string_view name : names) {
+        if (byId.emplace(name, entries.size()).second) entries.push_back({.id = std::string(name)});
+    }
+}
+
 RemoteCatalog::~RemoteCatalog() {
     for (const TaskHandle& poll : polls) poll.Stop();
     downloads.Stop();
@@ -46,8 +53,9 @@ void RemoteCatalog::Push(std::string_view text) {
 
     for (Entry& entry : entries) entry.want.clear();
     for (const Row& row : *listing) {
-        const auto known = std::ranges::find(entries, row.id, &Entry::id);
-        Entry& entry = known != entries.end() ? *known : entries.emplace_back(Entry{.id = row.id});
+        const auto known = byId.find(row.id);
+        if (known == byId.end()) continue;
+        Entry& entry = entries[known->second];
         const bool allowed = row.url.empty() || IsWebAddress(row.url);
         if (!allowed) Report(entry, row.url, "not an http or https address");
         entry.want = allowed ? row.url : entry.have;
@@ -55,8 +63,8 @@ void RemoteCatalog::Push(std::string_view text) {
 }
 
 Clip RemoteCatalog::RemoteClip(std::string_view id) const {
-    const auto entry = std::ranges::find(entries, id, &Entry::id);
-    return entry != entries.end() ? entry->clip : nullptr;
+    const auto known = byId.find(id);
+    return known != byId.end() ? entries[known->second].clip : nullptr;
 }
 
 bool RemoteCatalog::Due(const Entry& entry) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +14,9 @@ namespace ludo {
 
 class Component;
 
-/// Keeps in memory the sounds that one of the server's catalogs lists. A file that fails leaves the previous clip in
-/// place, and is tried again with every poll for as long as it is listed.
+/// Keeps in memory the sounds that one of the server's catalogs lists under the names that the game asks for; rows of
+/// other names are passed over, so that a catalog costs no more than those names however long it is. A file that
+/// fails leaves the previous clip in place, and is tried again with every poll for as long as it is listed.
 class RemoteCatalog {
 public:
     struct Row {
@@ -28,8 +31,8 @@ public:
     /// A pass of downloads that has just ended; a complete one leaves nothing to fetch.
     enum class Pass { None, Incomplete, Complete };
 
-    /// The time is appended to `pollPath`, so that no cache answers a poll.
-    RemoteCatalog(std::string pollPath, Reader reader) : path(std::move(pollPath)), read(reader) {}
+    /// The time is appended to `pollPath`, so that no cache answers a poll. `names` are the ids that are kept.
+    RemoteCatalog(std::string pollPath, Reader reader, std::span<const std::string_view> names);
     ~RemoteCatalog();
     RemoteCatalog(const RemoteCatalog&) = delete;
     RemoteCatalog& operator=(const RemoteCatalog&) = delete;
@@ -67,8 +70,10 @@ private:
 
     std::string path;
     Reader read;
-    /// Only ever grows, so that a pass can keep its place across a push.
+    /// One for each name, made at the start, so that a pass can keep its place across a push.
     std::vector<Entry> entries;
+    /// Where the entry of each id stands in `entries`.
+    std::map<std::string, std::size_t, std::less<>> byId;
     double pollAt = 0;
     std::vector<TaskHandle> polls;
     TaskHandle downloads;

@@ -55,7 +55,9 @@ std::optional<RemoteCatalog::Listing> ReadMusicCat(std::string_view text) {
 
 }  // namespace
 
-SoundLibrary::SoundLibrary() : sounds("/api/sfx?t=", ReadSfxCat), music("/api/board-music?t=", ReadMusicCat) {}
+SoundLibrary::SoundLibrary()
+    : sounds("/api/sfx?t=", ReadSfxCat, SoundNames::Sounds),
+      music("/api/board-music?t=", ReadMusicCat, SoundNames::Music) {}
 
 Clip SoundLibrary::ClipNamed(std::string_view id, std::string_view resource) const {
     const Clip remote = sounds.RemoteClip(id);

@@ -182,6 +182,18 @@ TEST_F(CatalogTest, ABadFileOrAddressKeepsTheOldClip) {
     EXPECT_TRUE(TurnIsTheDownloadedOne());
 }
 
+TEST_F(CatalogTest, ALongListCostsNoMoreThanTheSoundsThatTheGameUses) {
+    // Each of the other names would otherwise be kept, looked through for every row, and downloaded.
+    std::string rows;
+    for (int i = 0; i < 3000; ++i) {
+        rows += fmt::format(R"({{"id":"extra{}","url":"{}/a.WAV?{}"}},)", i, server.Origin(), i);
+    }
+    LudoSfx::PushSfxJson(fmt::format(R"({{"items":[{}{{"id":"turn","url":"{}/a.WAV"}}]}})", rows, server.Origin()));
+    ASSERT_TRUE(PumpUntil([&] { return TurnIsTheDownloadedOne(); }));
+    EXPECT_TRUE(PumpUntil([&] { return WaitForNetwork(); }));
+    EXPECT_EQ(downloads, 1);
+}
+
 TEST_F(CatalogTest, ADownloadDoesNotCutTheSplash) {
     AddResource("splash", Tone(300, 1));
     LudoSfx::PushSfxJson(Sounds("/a.WAV"));

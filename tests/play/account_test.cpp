@@ -14,6 +14,7 @@
 #include "scripted_player/scripted_player.h"
 #include "session/current_room.h"
 #include "session/sign_in.h"
+#include "support/disguised_pictures.h"
 
 namespace ludo {
 namespace {
@@ -210,6 +211,26 @@ TEST_F(AccountPlay, APhotoBecomesThePortraitForGoodAndABrokenOneChangesNothing) 
     EXPECT_EQ(shown()->Width(), 256);
     game->Tap("退出");
     EXPECT_FALSE(Portrait::Loaded());
+}
+
+TEST_F(AccountPlay, APortraitWhoseHeaderHidesItsSizeIsRefusedAtSignIn) {
+    LaunchToHome();
+    const RememberedLogin guest = RememberedLogin::Load();
+    const auto serve = [&](const Bitmap& real) {
+        ScriptedPlayer otherDevice(Server().Port(), guest.user, guest.pass);
+        ASSERT_TRUE(otherDevice.Upload("/api/me/avatar", DisguisedPictures::AfterLengthlessMarker(real)).Ok());
+    };
+
+    // Wider than any picture that the game decodes, though it shows a reader that is not careful a small one.
+    serve(Bitmap{16400, 8});
+    LaunchToHome();
+    ASSERT_TRUE(Eventually([&] { return log.Warned("16400 x 8 is too large"); }));
+    EXPECT_FALSE(Portrait::Loaded());
+
+    serve(Bitmap{64, 32, Color32{255, 0, 0, 255}});
+    LaunchToHome();
+    ASSERT_TRUE(Eventually(Portrait::Loaded));
+    EXPECT_EQ(Scene::Find("账号")->FindDeep("照片")->Get<RawImage>()->GetTexture()->Width(), 64);
 }
 
 TEST_F(AccountPlay, FeedbackHasAQuotaAndStaysWithItsAccount) {

@@ -93,6 +93,7 @@ std::optional<Bitmap> DecodeImage(std::string_view bytes, std::int64_t maxPixels
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) return Refuse(SDL_GetError());
+    if (surface->w != header->width || surface->h != header->height) return Refuse("it is not the size it claims");
     return Upright(*surface, Turns[header->orientation - 1]);
 }
 

@@ -1,9 +1,21 @@
 #include "engine/platform/image_header.h"
 
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include <jpeglib.h>
+#include <png.h>
+
 namespace ludo {
 namespace {
 
 using namespace std::string_view_literals;
+
+// The size comes from the very libraries that decode the picture, read by their own rules: a reader of our own that
+// parsed the file in another way could be shown a small frame while the decoder finds a large one. Both libraries
+// report a broken file by a call that never returns, so each reading jumps back to where it began; the functions that
+// do so hold nothing that needs destroying.
 
 /// Numbers in untrusted bytes; what lies past the end reads as 0.
 struct Numbers {
@@ -35,49 +47,108 @@ int ExifOrientation(std::string_view exif) {
     return 1;
 }
 
-bool IsFrameMarker(std::uint32_t marker) {
-    // In between lie the markers of the Huffman tables, of an extension and of arithmetic coding.
-    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf failed;
+};
+
+/// What the JPEG decoder reads before the first scan.
+struct JpegStart {
+    bool read = false;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    int orientation = 1;
+    /// Where the first scan's data begins.
+    std::size_t scanAt = 0;
+};
+
+JpegStart ReadJpegStart(std::string_view bytes) {
+    constexpr int exifMarker = JPEG_APP0 + 1;
+    constexpr unsigned int longestSegment = 0xFFFF;
+    constexpr std::string_view exifName = "Exif\0\0"sv;
+
+    JpegStart start;
+    jpeg_decompress_struct info{};
+    JpegErrors errors{};
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = [](j_common_ptr failing) {
+        std::longjmp(reinterpret_cast<JpegErrors*>(failing->err)->failed, 1);
+    };
+    errors.manager.output_message = [](j_common_ptr) {};
+    if (setjmp(errors.failed) == 0) {
+        jpeg_create_decompress(&info);
+        jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        jpeg_save_markers(&info, exifMarker, longestSegment);
+        if (jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK) {
+            start = {.read = true,
+                     .width = info.image_width,
+                     .height = info.image_height,
+                     .scanAt = bytes.size() - info.src->bytes_in_buffer};
+            for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next) {
+                const std::string_view content(reinterpret_cast<const char*>(marker->data), marker->data_length);
+                if (marker->marker == exifMarker && content.starts_with(exifName)) {
+                    start.orientation = ExifOrientation(content.substr(exifName.size()));
+                    break;
+                }
+            }
+        }
+    }
+    jpeg_destroy_decompress(&info);
+    return start;
 }
 
 std::optional<ImageHeader> ReadJpeg(std::string_view bytes) {
-    constexpr std::uint32_t exifMarker = 0xE1;
-    constexpr std::string_view exifName = "Exif\0\0"sv;
     constexpr std::string_view endOfImage = "\xFF\xD9";
+    const JpegStart start = ReadJpegStart(bytes);
+    // The decoder would fill the missing part with grey and call it a success.
+    if (!start.read || bytes.find(endOfImage, start.scanAt) == std::string_view::npos) return std::nullopt;
+    return ImageHeader{.format = ImageHeader::Format::Jpeg,
+                       .width = start.width,
+                       .height = start.height,
+                       .orientation = start.orientation};
+}
 
-    const Numbers numbers{bytes};
-    ImageHeader header{.format = ImageHeader::Format::Jpeg};
-    // A segment is 0xFF, its marker, and its length including the length's own two bytes.
-    for (std::size_t at = 2; at + 4 <= bytes.size() && numbers.At(at, 1) == 0xFF;) {
-        const std::uint32_t marker = numbers.At(at + 1, 1);
-        if (marker == 0xFF) {
-            ++at;
-            continue;
-        }
-        const std::size_t length = numbers.At(at + 2, 2);
-        if (length < 2) break;
-        const std::string_view content = bytes.substr(at + 4, length - 2);
-        if (marker == exifMarker && content.starts_with(exifName)) {
-            header.orientation = ExifOrientation(content.substr(exifName.size()));
-        } else if (IsFrameMarker(marker)) {
-            // The decoder would fill the missing part with grey and call it a success.
-            if (bytes.find(endOfImage, at) == std::string_view::npos) break;
-            header.height = Numbers{content}.At(1, 2);
-            header.width = Numbers{content}.At(3, 2);
-            return header;
-        }
-        at += 2 + length;
+struct PngSource {
+    std::string_view bytes;
+    std::size_t at = 0;
+};
+
+/// What the PNG decoder reads before the pixels.
+struct PngStart {
+    bool read = false;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
+PngStart ReadPngStart(std::string_view bytes) {
+    PngStart start;
+    PngSource source{bytes};
+    const auto fail = [](png_structp png, png_const_charp) { png_longjmp(png, 1); };
+    const auto ignore = [](png_structp, png_const_charp) {};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, ignore);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (info && setjmp(png_jmpbuf(png)) == 0) {
+        png_set_read_fn(png, &source, [](png_structp reading, png_bytep out, std::size_t size) {
+            auto& from = *static_cast<PngSource*>(png_get_io_ptr(reading));
+            if (size > from.bytes.size() - from.at) png_error(reading, "cut short");
+            std::memcpy(out, from.bytes.data() + from.at, size);
+            from.at += size;
+        });
+        png_read_info(png, info);
+        start = {.read = true, .width = png_get_image_width(png, info), .height = png_get_image_height(png, info)};
     }
-    return std::nullopt;
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    return start;
 }
 
 }  // namespace
 
 std::optional<ImageHeader> ImageHeader::Read(std::string_view bytes) {
-    constexpr std::string_view pngStart = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"sv;
-    if (bytes.starts_with(pngStart)) {
-        const Numbers size{bytes.substr(pngStart.size())};
-        return ImageHeader{.format = Format::Png, .width = size.At(0, 4), .height = size.At(4, 4)};
+    constexpr std::string_view pngSignature = "\x89PNG\r\n\x1A\n"sv;
+    if (bytes.starts_with(pngSignature)) {
+        const PngStart start = ReadPngStart(bytes);
+        if (!start.read) return std::nullopt;
+        return ImageHeader{.format = Format::Png, .width = start.width, .height = start.height};
     }
     return bytes.starts_with("\xFF\xD8") ? ReadJpeg(bytes) : std::nullopt;
 }

@@ -6,11 +6,13 @@
 
 namespace ludo {
 
-/// What a picture file says about itself, read without decoding it.
+/// What a picture file says about itself, read by its decoder's own rules without decoding the pixels: the size is the
+/// one that decoding it gives.
 struct ImageHeader {
     enum class Format { Png, Jpeg };
 
-    /// None for another format, and for a JPEG that was cut short.
+    /// None for another format, for a file that the decoder refuses before its pixels, and for a JPEG that was cut
+    /// short.
     static std::optional<ImageHeader> Read(std::string_view bytes);
 
     Format format = Format::Png;

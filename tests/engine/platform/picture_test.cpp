@@ -2,8 +2,10 @@
 
 #include "engine/platform/files.h"
 #include "engine/platform/image_codec.h"
+#include "engine/platform/image_header.h"
 #include "engine/platform/input.h"
 #include "engine/platform/picture_picker.h"
+#include "support/disguised_pictures.h"
 
 namespace ludo {
 namespace {
@@ -76,6 +78,31 @@ TEST(ImageCodec, ABrokenOrOversizedFileGivesNone) {
     }
     EXPECT_FALSE(DecodeImage(EncodePng(Quarters(2, 2)).replace(16, 8, 8, '\xFF')));
     EXPECT_FALSE(DecodeImage("GIF89a"));
+}
+
+TEST(ImageCodec, APictureIsDecodedAtTheSizeThatWasCheckedOrNotAtAll) {
+    using namespace DisguisedPictures;
+    const Bitmap real = Quarters(64, 32);
+    const std::pair<const char*, std::string> files[] = {
+        {"a restart marker first", AfterLengthlessMarker(real)},
+        {"a marker for arithmetic coding first", AfterLengthlessMarker(real, "\xFF\x01")},
+        {"a second start", AfterLengthlessMarker(real, "\xFF\xD8")},
+        {"two frames", TwoFrames(real)},
+        {"stray bytes first", StrayBytesFirst(real)},
+        {"two PNG headers", TwoPngHeaders(real)},
+        {"an animated PNG", AnimatedPng(real)},
+    };
+    for (const auto& [name, file] : files) {
+        const std::optional<ImageHeader> header = ImageHeader::Read(file);
+        if (const std::optional<Bitmap> decoded = DecodeImage(file)) {
+            ASSERT_TRUE(header) << name;
+            EXPECT_EQ(Vec2i(decoded->width, decoded->height), Vec2i(header->width, header->height)) << name;
+        }
+        const std::optional<Bitmap> capped = DecodeImage(file, DecoySide * DecoySide);
+        EXPECT_FALSE(capped && capped->pixels.size() > DecoySide * DecoySide) << name;
+    }
+    // Stray bytes are skipped by the decoder, which finds the whole picture after them.
+    EXPECT_EQ(DecodeImage(StrayBytesFirst(real)).value().pixels, DecodeImage(EncodeJpeg(real)).value().pixels);
 }
 
 class PicturePickerTest : public testing::Test {
