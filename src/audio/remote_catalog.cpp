@@ -48,8 +48,11 @@ RemoteCatalog::Pass RemoteCatalog::Pump(Component& host) {
 }
 
 void RemoteCatalog::Push(std::string_view text) {
+    // A poll mostly brings the text that it brought before, and a long one would cost its reading at every poll.
+    if (text == lastText) return;
     const std::optional<Listing> listing = read(text);
     if (!listing) return;
+    lastText = text;
 
     for (Entry& entry : entries) entry.want.clear();
     for (const Row& row : *listing) {

@@ -74,6 +74,8 @@ private:
     std::vector<Entry> entries;
     /// Where the entry of each id stands in `entries`.
     std::map<std::string, std::size_t, std::less<>> byId;
+    /// The last text taken, which a push of the same text leaves as it was.
+    std::string lastText;
     double pollAt = 0;
     std::vector<TaskHandle> polls;
     TaskHandle downloads;
