@@ -1,15 +1,12 @@
 #include "server/transport/listener.h"
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <deque>
 #include <limits>
-#include <mutex>
 #include <optional>
 #include <thread>
-#include <unordered_map>
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -25,6 +22,8 @@
 
 #include "engine/core/log.h"
 #include "server/texts.h"
+#include "server/transport/client_address.h"
+#include "server/transport/connection_budget.h"
 
 namespace ludo::server {
 namespace {
@@ -51,42 +50,18 @@ constexpr auto AcceptRetry = 100ms;
 constexpr auto WarningInterval = 1min;
 constexpr std::size_t MaxUnsentBytes = 2 << 20;
 
-/// An address of IPv4 mapped into IPv6, as a dual-stack listener sees IPv4 clients, is the IPv4 one.
-asio::ip::address Unmapped(const asio::ip::address& address) {
-    if (address.is_v4() || !address.to_v6().is_v4_mapped()) return address;
-    return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
-}
-
-std::string ClientOf(const asio::ip::address& address) {
-    const asio::ip::address unmapped = Unmapped(address);
-    if (unmapped.is_v4()) return unmapped.to_string();
-    asio::ip::address_v6::bytes_type network = unmapped.to_v6().to_bytes();
-    std::fill(network.begin() + network.size() / 2, network.end(), 0);
-    return asio::ip::address_v6(network).to_string() + "/64";
-}
-
-/// The proxy appends the address that it was reached from, to the last line of the header or as a line of its own,
-/// so only the last entry of the last line can be trusted: whatever stands before it came from the client.
-std::optional<asio::ip::address> ForwardedFor(const HttpMessage& message) {
+/// The value of the request's last "X-Forwarded-For" line, empty when it has none.
+std::string_view LastForwardedLine(const HttpMessage& message) {
     std::string_view header;
     const auto [first, end] = message.equal_range("X-Forwarded-For");
     for (auto line = first; line != end; ++line) header = {line->value().data(), line->value().size()};
-    const std::string_view last = header.substr(header.rfind(',') + 1);
-    constexpr std::string_view Blanks = " \t";
-    const std::size_t start = last.find_first_not_of(Blanks);
-    if (start == std::string_view::npos) return std::nullopt;
-    Error error;
-    const auto address = asio::ip::make_address(last.substr(start, last.find_last_not_of(Blanks) + 1 - start), error);
-    return error ? std::nullopt : std::optional(address);
-}
-
-bool IsTrustedProxy(const asio::ip::address& peer, bool trustLocalProxy) {
-    return trustLocalProxy && Unmapped(peer).is_loopback();
+    return header;
 }
 
 Request ToRequest(HttpMessage& message, const std::optional<asio::ip::address>& peer, bool trustLocalProxy) {
     std::optional<asio::ip::address> client = peer;
-    if (peer && IsTrustedProxy(*peer, trustLocalProxy)) client = ForwardedFor(message).value_or(*peer);
+    if (peer && IsTrustedProxy(*peer, trustLocalProxy))
+        client = ForwardedFor(LastForwardedLine(message)).value_or(*peer);
     const std::string_view target(message.target().data(), message.target().size());
     const std::size_t mark = target.find('?');
     return {.method = message.method() == http::verb::get    ? Request::Method::Get
@@ -100,47 +75,6 @@ Request ToRequest(HttpMessage& message, const std::optional<asio::ip::address>& 
             .contentType = std::string(message[http::field::content_type]),
             .body = std::move(message.body())};
 }
-
-/// How many connections each client holds open, so that one address cannot take the descriptors that everyone needs.
-/// Far more than a table of friends behind one router holds: their keep-alive requests, channels and downloads.
-class Occupancy : public std::enable_shared_from_this<Occupancy> {
-public:
-    static constexpr int MaxPerClient = 256;
-
-    /// One of the client's places, given back when it is destroyed, on any thread.
-    class Hold {
-    public:
-        Hold(std::shared_ptr<Occupancy> of, std::string holder) : occupancy(std::move(of)), client(std::move(holder)) {}
-        ~Hold() { occupancy->Leave(client); }
-        Hold(const Hold&) = delete;
-        Hold& operator=(const Hold&) = delete;
-
-    private:
-        std::shared_ptr<Occupancy> occupancy;
-        std::string client;
-    };
-
-    /// None when the client holds all of its places.
-    std::unique_ptr<Hold> Enter(const std::string& client) {
-        const std::scoped_lock lock(mutex);
-        int& open = counts[client];
-        if (open >= MaxPerClient) return nullptr;
-        ++open;
-        return std::make_unique<Hold>(shared_from_this(), client);
-    }
-
-private:
-    void Leave(const std::string& client) {
-        const std::scoped_lock lock(mutex);
-        const auto found = counts.find(client);
-        if (found != counts.end() && --found->second <= 0) counts.erase(found);
-    }
-
-    std::mutex mutex;
-    std::unordered_map<std::string, int> counts;
-};
-
-using Place = std::unique_ptr<Occupancy::Hold>;
 
 /// A trouble that can come thousands of times a second, logged at most once a minute with how often it came.
 class RareWarning {
@@ -450,7 +384,7 @@ struct Listener::Loop {
         Place place;
         if (!IsTrustedProxy(remote.address(), trustProxy)) {
             const std::string client = ClientOf(remote.address());
-            place = occupancy->Enter(client);
+            place = budget->Enter(client);
             if (!place) return crowded.Count(client);
         }
         const auto session = std::make_shared<HttpSession>(std::move(connection), remote.address(), *service,
@@ -505,7 +439,7 @@ struct Listener::Loop {
     /// How many ticks have run.
     std::uint64_t ticks = 0;
     std::deque<Newcomer> newcomers;
-    const std::shared_ptr<Occupancy> occupancy = std::make_shared<Occupancy>();
+    const std::shared_ptr<ConnectionBudget> budget = std::make_shared<ConnectionBudget>();
     RareWarning shortage{"Cannot accept connections, for want of descriptors most likely, so waiting ones are closed"};
     RareWarning crowded{"An address holds all its connections, so its new ones are closed at once"};
     int spare = OpenSpare();
