@@ -2,25 +2,112 @@
 
 namespace ludo::server {
 
-ConnectionBudget::Hold::Hold(std::shared_ptr<ConnectionBudget> of, std::string holder)
-    : budget(std::move(of)), client(std::move(holder)) {}
+ConnectionBudget::Hold::Hold(std::shared_ptr<ConnectionBudget> of, Clients::value_type& holder,
+                             std::function<void()> hangUp)
+    : budget(std::move(of)), client(&holder), hangUp(std::move(hangUp)) {}
 
 ConnectionBudget::Hold::~Hold() {
-    budget->Leave(client);
+    const std::scoped_lock lock(budget->mutex);
+    if (given) return;
+    budget->Release(*this);
+    budget->ForgetIfEmpty(*client);
 }
 
-std::unique_ptr<ConnectionBudget::Hold> ConnectionBudget::Enter(const std::string& client) {
-    const std::scoped_lock lock(mutex);
-    int& open = counts[client];
-    if (open >= MaxPerClient) return nullptr;
-    ++open;
-    return std::make_unique<Hold>(shared_from_this(), client);
+void ConnectionBudget::Hold::Wait() {
+    const std::scoped_lock lock(budget->mutex);
+    if (given || isWaiting) return;
+    budget->Unlist(*client);
+    std::list<Hold*>& line = client->second.waiting;
+    waiting = line.insert(line.end(), this);
+    isWaiting = true;
+    budget->List(*client);
 }
 
-void ConnectionBudget::Leave(const std::string& client) {
+void ConnectionBudget::Hold::Serve() {
+    const std::scoped_lock lock(budget->mutex);
+    if (given || !isWaiting) return;
+    budget->Unlist(*client);
+    client->second.waiting.erase(waiting);
+    isWaiting = false;
+    budget->List(*client);
+}
+
+void ConnectionBudget::SetCapacity(int places) {
     const std::scoped_lock lock(mutex);
-    const auto found = counts.find(client);
-    if (found != counts.end() && --found->second <= 0) counts.erase(found);
+    capacity = places;
+}
+
+int ConnectionBudget::Open() const {
+    const std::scoped_lock lock(mutex);
+    return open;
+}
+
+ConnectionBudget::Entry ConnectionBudget::Enter(const std::string& client, std::function<void()> hangUp, bool uncapped,
+                                                bool full) {
+    Entry entry;
+    std::function<void()> hangUpGiver;
+    {
+        const std::scoped_lock lock(mutex);
+        Clients::value_type& mine = *clients.try_emplace(client).first;
+        if (!uncapped && mine.second.count >= MaxPerClient) {
+            entry.verdict = Verdict::Crowded;
+            return entry;
+        }
+        if (full || open >= capacity) {
+            Hold* giver = Giver(mine);
+            if (!giver) {
+                ForgetIfEmpty(mine);
+                entry.verdict = Verdict::Full;
+                return entry;
+            }
+            entry.verdict = Verdict::MadeRoom;
+            entry.displaced = giver->client->first;
+            hangUpGiver = std::move(giver->hangUp);
+            Release(*giver);
+            giver->given = true;
+            if (giver->client != &mine) ForgetIfEmpty(*giver->client);
+        }
+        Unlist(mine);
+        ++mine.second.count;
+        ++open;
+        entry.place = std::make_unique<Hold>(shared_from_this(), mine, std::move(hangUp));
+        entry.place->waiting = mine.second.waiting.insert(mine.second.waiting.end(), entry.place.get());
+        entry.place->isWaiting = true;
+        List(mine);
+    }
+    if (hangUpGiver) hangUpGiver();
+    return entry;
+}
+
+void ConnectionBudget::Unlist(const Clients::value_type& client) {
+    if (!client.second.waiting.empty()) givers.erase({client.second.count, &client});
+}
+
+void ConnectionBudget::List(const Clients::value_type& client) {
+    if (!client.second.waiting.empty()) givers.emplace(client.second.count, &client);
+}
+
+ConnectionBudget::Hold* ConnectionBudget::Giver(const Clients::value_type& client) const {
+    if (givers.empty()) return nullptr;
+    const auto& [most, holder] = *givers.begin();
+    // One that holds more than the newcomer's address gives way; else that address replaces its own, so that it never
+    // comes to hold more than another that wants a place.
+    if (holder != &client && most > client.second.count) return holder->second.waiting.front();
+    return client.second.waiting.empty() ? nullptr : client.second.waiting.front();
+}
+
+void ConnectionBudget::Release(Hold& hold) {
+    Clients::value_type& holder = *hold.client;
+    Unlist(holder);
+    if (hold.isWaiting) holder.second.waiting.erase(hold.waiting);
+    hold.isWaiting = false;
+    --holder.second.count;
+    --open;
+    List(holder);
+}
+
+void ConnectionBudget::ForgetIfEmpty(const Clients::value_type& client) {
+    if (client.second.count == 0) clients.erase(clients.find(client.first));
 }
 
 }  // namespace ludo::server

@@ -1,5 +1,6 @@
 #include "server/transport/listener.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -49,6 +51,9 @@ constexpr auto GoodbyeLimit = 5s;
 constexpr auto AcceptRetry = 100ms;
 constexpr auto WarningInterval = 1min;
 constexpr std::size_t MaxUnsentBytes = 2 << 20;
+/// Descriptors that connections leave free: the server has some 16 open when it is idle.
+constexpr rlim_t MinKeptDescriptors = 32;
+constexpr rlim_t KeptDescriptorsShare = 64;
 
 /// The value of the request's last "X-Forwarded-For" line, empty when it has none.
 std::string_view LastForwardedLine(const HttpMessage& message) {
@@ -202,15 +207,11 @@ private:
 /// One connection's requests, one after another.
 class HttpSession final : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(TcpSocket connection, const asio::ip::address& from, Service& served, bool trustLocalProxy,
-                Place heldPlace)
-        : stream(std::move(connection)),
-          service(served),
-          trustProxy(trustLocalProxy),
-          peer(from),
-          place(std::move(heldPlace)) {}
+    HttpSession(TcpSocket connection, const asio::ip::address& from, Service& served, bool trustLocalProxy)
+        : stream(std::move(connection)), service(served), trustProxy(trustLocalProxy), peer(from) {}
 
-    void Start() {
+    void Start(Place heldPlace) {
+        place = std::move(heldPlace);
         ReadHeader();
         Watch();
     }
@@ -220,6 +221,7 @@ public:
     void HangUpUnlessHeard() {
         if (!heard) beast::close_socket(stream);
     }
+    void HangUp() { beast::close_socket(stream); }
 
 private:
     /// One timer that looks at `deadline` when it runs out costs far less than setting one for each request.
@@ -263,6 +265,7 @@ private:
     }
 
     void Dispatch() {
+        place->Serve();
         HttpMessage& message = parser->get();
         keepAlive = message.keep_alive();
         if (websocket::is_upgrade(message)) return Upgrade(message);
@@ -300,7 +303,10 @@ private:
         const std::array<asio::const_buffer, 2> parts{asio::buffer(head), asio::buffer(*body)};
         asio::async_write(stream, parts, [self = shared_from_this()](Error error, std::size_t) {
             self->body.reset();
-            if (!error) self->keepAlive ? self->ReadHeader() : self->SayGoodbye();
+            if (error) return;
+            if (!self->keepAlive) return self->SayGoodbye();
+            self->place->Wait();
+            self->ReadHeader();
         });
     }
 
@@ -358,8 +364,9 @@ struct Listener::Loop {
         });
     }
 
-    /// Out of descriptors, most likely. Waiting connections would hang until their clients gave up, and accepting
-    /// again at once would spin; the spare descriptor makes room to take the oldest and close it.
+    /// Out of descriptors, most likely, before the budget's places ran out. Waiting connections would hang until
+    /// their clients gave up, and accepting again at once would spin; the spare descriptor makes room to take the
+    /// oldest, which takes the place of a connection that waits, or is closed.
     void Shed(const Error& error) {
         shortage.Count(error.message());
         bool shed = false;
@@ -367,7 +374,12 @@ struct Listener::Loop {
             close(spare);
             const int taken = accept4(acceptor.native_handle(), nullptr, nullptr, SOCK_CLOEXEC);
             shed = taken >= 0;
-            if (shed) close(taken);
+            if (shed) {
+                Error refused;
+                TcpSocket connection(context);
+                connection.assign(acceptor.local_endpoint().protocol(), taken, refused);
+                refused ? static_cast<void>(close(taken)) : Admit(std::move(connection), /*outOfDescriptors=*/true);
+            }
             spare = OpenSpare();
         }
         if (shed) return Accept();
@@ -375,22 +387,38 @@ struct Listener::Loop {
         acceptPause.async_wait([this](Error) { Accept(); });
     }
 
-    void Admit(TcpSocket connection) {
+    void Admit(TcpSocket connection, bool outOfDescriptors = false) {
         Error error;
         const Tcp::endpoint remote = connection.remote_endpoint(error);
         if (error) return;
         connection.set_option(Tcp::no_delay(true), error);
-        // A proxy holds the connections of all its players, and keeps its own count of them.
-        Place place;
-        if (!IsTrustedProxy(remote.address(), trustProxy)) {
-            const std::string client = ClientOf(remote.address());
-            place = budget->Enter(client);
-            if (!place) return crowded.Count(client);
-        }
-        const auto session = std::make_shared<HttpSession>(std::move(connection), remote.address(), *service,
-                                                           trustProxy, std::move(place));
+        const auto session =
+            std::make_shared<HttpSession>(std::move(connection), remote.address(), *service, trustProxy);
+        const std::string client = ClientOf(remote.address());
+        budget->SetCapacity(PlacesForDescriptors());
+        // A proxy holds the connections of all its players, so no cap of one address fits it.
+        auto entry = budget->Enter(
+            client,
+            [weak = std::weak_ptr(session)] {
+                if (const auto waiting = weak.lock()) waiting->HangUp();
+            },
+            IsTrustedProxy(remote.address(), trustProxy), outOfDescriptors);
+        using enum ConnectionBudget::Verdict;
+        if (entry.verdict == Crowded) return crowded.Count(client);
+        if (entry.verdict == Full) return cramped.Count(client + " was turned away");
+        if (entry.verdict == MadeRoom) cramped.Count(fmt::format("{} gave way to {}", entry.displaced, client));
         newcomers.push_back({now + FirstRequestLimit, ticks, session});
-        session->Start();
+        session->Start(std::move(entry.place));
+    }
+
+    /// Leaves descriptors for the database, the catalogs' files and whatever else the server opens.
+    static int PlacesForDescriptors() {
+        rlimit files{};
+        if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY)
+            return std::numeric_limits<int>::max();
+        const rlim_t kept = MinKeptDescriptors + files.rlim_cur / KeptDescriptorsShare;
+        return static_cast<int>(
+            std::min<rlim_t>(files.rlim_cur - std::min(kept, files.rlim_cur), std::numeric_limits<int>::max()));
     }
 
     void KeepTicking() {
@@ -404,6 +432,7 @@ struct Listener::Loop {
             HangUpOnTheSilent();
             shortage.ReportIfDue();
             crowded.ReportIfDue();
+            cramped.ReportIfDue();
         });
     }
 
@@ -440,7 +469,12 @@ struct Listener::Loop {
     std::uint64_t ticks = 0;
     std::deque<Newcomer> newcomers;
     const std::shared_ptr<ConnectionBudget> budget = std::make_shared<ConnectionBudget>();
-    RareWarning shortage{"Cannot accept connections, for want of descriptors most likely, so waiting ones are closed"};
+    RareWarning shortage{
+        "Cannot accept connections, for want of descriptors most likely, so each newcomer takes the place of a "
+        "connection that waits, or is closed"};
+    RareWarning cramped{
+        "Near the descriptor limit, every place for a connection is taken, so each newcomer takes the place of the one "
+        "that waited longest of the address that holds the most, or is closed"};
     RareWarning crowded{"An address holds all its connections, so its new ones are closed at once"};
     int spare = OpenSpare();
     asio::io_context context{1};
