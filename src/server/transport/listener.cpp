@@ -64,9 +64,9 @@ std::string_view LastForwardedLine(const HttpMessage& message) {
 }
 
 Request ToRequest(HttpMessage& message, const std::optional<asio::ip::address>& peer, bool trustLocalProxy) {
-    std::optional<asio::ip::address> client = peer;
+    std::string client = peer ? ClientOf(*peer) : "";
     if (peer && IsTrustedProxy(*peer, trustLocalProxy))
-        client = ForwardedFor(LastForwardedLine(message)).value_or(*peer);
+        client = ForwardedFor(LastForwardedLine(message)).value_or(std::move(client));
     const std::string_view target(message.target().data(), message.target().size());
     const std::size_t mark = target.find('?');
     return {.method = message.method() == http::verb::get    ? Request::Method::Get
@@ -75,7 +75,7 @@ Request ToRequest(HttpMessage& message, const std::optional<asio::ip::address>& 
             .path = std::string(target.substr(0, mark)),
             .query = std::string(mark == std::string_view::npos ? "" : target.substr(mark + 1)),
             .host = std::string(message[http::field::host]),
-            .client = client ? ClientOf(*client) : "",
+            .client = std::move(client),
             .token = std::string(message["X-Player-Token"]),
             .contentType = std::string(message[http::field::content_type]),
             .body = std::move(message.body())};
