@@ -17,9 +17,7 @@ void ConnectionBudget::Hold::Wait() {
     const std::scoped_lock lock(budget->mutex);
     if (given || isWaiting) return;
     budget->Unlist(*client);
-    std::list<Hold*>& line = client->second.waiting;
-    waiting = line.insert(line.end(), this);
-    isWaiting = true;
+    budget->StartWaiting(*this);
     budget->List(*client);
 }
 
@@ -71,8 +69,7 @@ ConnectionBudget::Entry ConnectionBudget::Enter(const std::string& client, std::
         ++mine.second.count;
         ++open;
         entry.place = std::make_unique<Hold>(shared_from_this(), mine, std::move(hangUp));
-        entry.place->waiting = mine.second.waiting.insert(mine.second.waiting.end(), entry.place.get());
-        entry.place->isWaiting = true;
+        StartWaiting(*entry.place);
         List(mine);
     }
     if (hangUpGiver) hangUpGiver();
@@ -80,19 +77,28 @@ ConnectionBudget::Entry ConnectionBudget::Enter(const std::string& client, std::
 }
 
 void ConnectionBudget::Unlist(const Clients::value_type& client) {
-    if (!client.second.waiting.empty()) givers.erase({client.second.count, &client});
+    const auto& waiting = client.second.waiting;
+    if (!waiting.empty()) givers.erase({client.second.count, waiting.front()->since});
 }
 
 void ConnectionBudget::List(const Clients::value_type& client) {
-    if (!client.second.waiting.empty()) givers.emplace(client.second.count, &client);
+    const auto& waiting = client.second.waiting;
+    if (!waiting.empty()) givers.emplace(Giving{client.second.count, waiting.front()->since}, waiting.front());
+}
+
+void ConnectionBudget::StartWaiting(Hold& hold) {
+    std::list<Hold*>& line = hold.client->second.waiting;
+    hold.waiting = line.insert(line.end(), &hold);
+    hold.since = waits++;
+    hold.isWaiting = true;
 }
 
 ConnectionBudget::Hold* ConnectionBudget::Giver(const Clients::value_type& client) const {
     if (givers.empty()) return nullptr;
-    const auto& [most, holder] = *givers.begin();
+    const auto& [most, longest] = *givers.begin();
     // One that holds more than the newcomer's address gives way; else that address replaces its own, so that it never
     // comes to hold more than another that wants a place.
-    if (holder != &client && most > client.second.count) return holder->second.waiting.front();
+    if (longest->client != &client && most.first > client.second.count) return longest;
     return client.second.waiting.empty() ? nullptr : client.second.waiting.front();
 }
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -50,6 +50,8 @@ public:
         std::function<void()> hangUp;
         /// Where it stands among its client's waiting connections, when it waits.
         std::list<Hold*>::iterator waiting;
+        /// When it began to wait, in the order of all.
+        std::uint64_t since = 0;
         bool isWaiting = false;
         /// Its place was given to another, and its connection hung up.
         bool given = false;
@@ -91,11 +93,12 @@ public:
     };
 
 private:
-    /// Most connections first, then by address, so that the same floods give way alike.
+    /// Most connections first, then the one that has waited longest, so that no address gives way for where it
+    /// stands in any order of addresses.
+    using Giving = std::pair<int, std::uint64_t>;
     struct MostFirst {
-        bool operator()(const std::pair<int, const Clients::value_type*>& a,
-                        const std::pair<int, const Clients::value_type*>& b) const {
-            return a.first != b.first ? a.first > b.first : a.second->first < b.second->first;
+        bool operator()(const Giving& a, const Giving& b) const {
+            return a.first != b.first ? a.first > b.first : a.second < b.second;
         }
     };
 
@@ -106,12 +109,14 @@ private:
     Hold* Giver(const Clients::value_type& client) const;
     /// Gives the hold's place back, but keeps its client, even with no place left.
     void Release(Hold& hold);
+    void StartWaiting(Hold& hold);
     void ForgetIfEmpty(const Clients::value_type& client);
 
     mutable std::mutex mutex;
     Clients clients;
-    /// The clients that have a connection waiting.
-    std::set<std::pair<int, const Clients::value_type*>, MostFirst> givers;
+    /// The clients that have a connection waiting, and the one that has waited longest of each.
+    std::map<Giving, Hold*, MostFirst> givers;
+    std::uint64_t waits = 0;
     int open = 0;
     int capacity = INT32_MAX;
 };
