@@ -145,12 +145,7 @@ TEST(ServerProgram, NearTheDescriptorLimitANewcomerTakesThePlaceOfTheLongestIdle
     }
     int served = 0;
     std::vector<ScriptedPlayer> newcomers;
-    for (int i = 0; i < 5; ++i) {
-        try {
-            served += newcomers.emplace_back(port).Balance() == 1000;
-        } catch (const std::runtime_error&) {
-        }
-    }
+    for (int i = 0; i < 5; ++i) EXPECT_NO_THROW(served += newcomers.emplace_back(port).Balance() == 1000);
     EXPECT_EQ(served, 5);
 
     // The hog's connections gave way longest idle first, and the others kept theirs.
