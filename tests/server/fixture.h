@@ -59,6 +59,14 @@ public:
     }
     /// Whether the server has hung up, once it has had `patience` to.
     bool HungUp(std::chrono::milliseconds patience = 10s) const { return !Receive(patience); }
+    /// Whether the server answers the request on this connection, which stays open if it was. The answer must be short.
+    bool Answers(std::string_view request, std::chrono::milliseconds patience = 10s) const {
+        Send(request);
+        pollfd waiting{.fd = descriptor, .events = POLLIN};
+        if (poll(&waiting, 1, static_cast<int>(patience.count())) != 1) return false;
+        std::array<char, 4096> bytes{};
+        return recv(descriptor, bytes.data(), bytes.size(), MSG_DONTWAIT) > 0;
+    }
 
 private:
     int descriptor;

@@ -258,6 +258,13 @@ TEST_F(LimitsTest, BehindAProxyOnlyTheAddressThatTheProxyAddedCounts) {
             EXPECT_EQ(guest(port, forwardedFor(victim + ",\t" + address)).status, 200) << host;
             EXPECT_EQ(guest(port, forwardedFor(victim, "203.0.113.1, " + victim, address)).status, 200) << host;
         }
+        // A proxy may write a port, and brackets around IPv6. The /64 networks of one /56 are one client.
+        for (int player = 0; player < 21; ++player) {
+            EXPECT_EQ(guest(port, forwardedFor(fmt::format("203.0.113.{}:5555", player))).status, 200) << host;
+            EXPECT_EQ(guest(port, forwardedFor(fmt::format("[2001:db8:{}::9]:443,", player))).status, 200) << host;
+            const ServerReply sameLine = guest(port, forwardedFor(fmt::format("2001:db8:0:ab{:02x}::1", player)));
+            EXPECT_EQ(sameLine.status, player < 20 ? 200 : TooManyAccounts.status) << host;
+        }
         for (int again = 0; again < 18; ++again) EXPECT_EQ(guest(port, forwardedFor("192.0.2.1")).status, 200);
         EXPECT_THAT(guest(port, forwardedFor(victim, "2001:db8::1, 192.0.2.1")), IsRefused(TooManyAccounts)) << host;
         EXPECT_EQ(guest(port, forwardedFor(victim)).status, 200) << host;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <fstream>
@@ -16,6 +17,21 @@
 
 namespace ludo::server {
 namespace {
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool CheckingBuild = true;
+#else
+constexpr bool CheckingBuild = false;
+#endif
+#else
+constexpr bool CheckingBuild = false;
+#endif
+constexpr std::string_view CheckingBuildRunsOut =
+    "A checking build needs descriptors for its own checks, and ends the program when they run out";
+
+/// Answered at once, and counted by no limit.
+constexpr std::string_view Unsigned = "GET /api/me HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 
 /// `ludo-server` as a process of its own.
 class Program {
@@ -110,23 +126,55 @@ TEST(ServerProgram, LosesNoPointWhenItIsKilled) {
     }
 }
 
-TEST(ServerProgram, OutOfDescriptorsItClosesWhatWaitsAndServesOnceSomeAreFree) {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-    GTEST_SKIP() << "A checking build needs descriptors for its own checks, and ends the program when they run out";
-#endif
-#endif
+TEST(ServerProgram, NearTheDescriptorLimitANewcomerTakesThePlaceOfTheLongestIdleConnectionOfTheAddressHoldingMost) {
+    if (CheckingBuild) GTEST_SKIP() << CheckingBuildRunsOut;
+    const TemporaryFolder data;
+    Program program(data, {"--port", "0"});
+    const int port = program.ReadPort();
+    program.LimitFiles(128);
+
+    // One address keeps far more connections alive than the rest, more than the descriptors allow.
+    std::vector<std::unique_ptr<RawConnection>> hog, players;
+    for (int i = 0; i < 120; ++i) {
+        hog.push_back(std::make_unique<RawConnection>(port, "127.8.0.1"));
+        EXPECT_TRUE(hog.back()->Answers(Unsigned)) << i;
+    }
+    for (int i = 0; i < 24; ++i) {
+        players.push_back(std::make_unique<RawConnection>(port, fmt::format("127.8.1.{}", 1 + i / 3)));
+        EXPECT_TRUE(players.back()->Answers(Unsigned)) << i;
+    }
+    int served = 0;
+    std::vector<ScriptedPlayer> newcomers;
+    for (int i = 0; i < 5; ++i) EXPECT_NO_THROW(served += newcomers.emplace_back(port).Balance() == 1000);
+    EXPECT_EQ(served, 5);
+
+    // The hog's connections gave way longest idle first, and the others kept theirs.
+    std::vector<bool> hogOpen;
+    for (const auto& connection : hog) hogOpen.push_back(!connection->HungUp(0ms));
+    EXPECT_FALSE(hogOpen.front());
+    EXPECT_TRUE(hogOpen.back());
+    EXPECT_TRUE(std::is_sorted(hogOpen.begin(), hogOpen.end()));
+    for (const auto& connection : players) EXPECT_TRUE(connection->Answers(Unsigned));
+    EXPECT_TRUE(hog.back()->Answers(Unsigned));
+}
+
+TEST(ServerProgram, OutOfDescriptorsANewcomerTakesThePlaceOfOneThatWaitsAndTheShortageIsLoggedOnceAMinute) {
+    if (CheckingBuild) GTEST_SKIP() << CheckingBuildRunsOut;
+    const auto started = std::chrono::steady_clock::now();
     const TemporaryFolder data, logs;
     Program program(data, {"--port", "0"}, logs.Path() / "log");
     const int port = program.ReadPort();
-    program.LimitFiles(64);
 
-    // Several addresses, none at its cap, take every descriptor, and more wait to be accepted.
+    // Several addresses, none at its cap, hold connections that wait for their first request, and then the
+    // descriptors run out below what they hold.
     std::vector<std::unique_ptr<RawConnection>> idle;
     for (int i = 0; i < 100; ++i)
         idle.push_back(std::make_unique<RawConnection>(port, fmt::format("127.9.0.{}", 1 + i % 5)));
+    EXPECT_TRUE(idle.back()->Answers(Unsigned));
+    program.LimitFiles(64);
     const RawConnection latecomer(port, ScriptedPlayer::NewAddress());
-    EXPECT_TRUE(latecomer.HungUp());
+    EXPECT_TRUE(latecomer.Answers(Unsigned));
+    EXPECT_TRUE(idle.front()->HungUp());
 
     idle.clear();
     bool served = false;
@@ -143,7 +191,8 @@ TEST(ServerProgram, OutOfDescriptorsItClosesWhatWaitsAndServesOnceSomeAreFree) {
     std::ifstream log(logs.Path() / "log");
     int warnings = 0;
     for (std::string line; std::getline(log, line);) warnings += line.find("Cannot accept") != std::string::npos;
-    EXPECT_EQ(warnings, 1);
+    EXPECT_GE(warnings, 1);
+    EXPECT_LE(warnings, 1 + (std::chrono::steady_clock::now() - started) / 1min);
 }
 
 TEST(ServerProgram, PassesOnAReplyFromTheCommandLineAndStopsCleanly) {

@@ -21,8 +21,8 @@ struct Request {
     /// After the "?", still escaped.
     std::string query;
     std::string host;
-    /// Who sent it, as the server's limits count clients: an IPv4 address, or the /64 network of an IPv6 one, which
-    /// is what one line gets. Behind a proxy it is the proxy.
+    /// Who sent it, as the server's limits count clients: an IPv4 address, or the /56 network of an IPv6 one, which
+    /// is what a home line is commonly given. Behind a proxy that is not trusted it is the proxy.
     std::string client;
     /// The header "X-Player-Token".
     std::string token;

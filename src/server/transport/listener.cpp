@@ -6,10 +6,8 @@
 #include <cstdint>
 #include <deque>
 #include <limits>
-#include <mutex>
 #include <optional>
 #include <thread>
-#include <unordered_map>
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -20,11 +18,14 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "engine/core/log.h"
 #include "server/texts.h"
+#include "server/transport/client_address.h"
+#include "server/transport/connection_budget.h"
 
 namespace ludo::server {
 namespace {
@@ -50,43 +51,22 @@ constexpr auto GoodbyeLimit = 5s;
 constexpr auto AcceptRetry = 100ms;
 constexpr auto WarningInterval = 1min;
 constexpr std::size_t MaxUnsentBytes = 2 << 20;
+/// Descriptors that connections leave free: the server has some 16 open when it is idle.
+constexpr rlim_t MinKeptDescriptors = 32;
+constexpr rlim_t KeptDescriptorsShare = 64;
 
-/// An address of IPv4 mapped into IPv6, as a dual-stack listener sees IPv4 clients, is the IPv4 one.
-asio::ip::address Unmapped(const asio::ip::address& address) {
-    if (address.is_v4() || !address.to_v6().is_v4_mapped()) return address;
-    return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
-}
-
-std::string ClientOf(const asio::ip::address& address) {
-    const asio::ip::address unmapped = Unmapped(address);
-    if (unmapped.is_v4()) return unmapped.to_string();
-    asio::ip::address_v6::bytes_type network = unmapped.to_v6().to_bytes();
-    std::fill(network.begin() + network.size() / 2, network.end(), 0);
-    return asio::ip::address_v6(network).to_string() + "/64";
-}
-
-/// The proxy appends the address that it was reached from, to the last line of the header or as a line of its own,
-/// so only the last entry of the last line can be trusted: whatever stands before it came from the client.
-std::optional<asio::ip::address> ForwardedFor(const HttpMessage& message) {
+/// The value of the request's last "X-Forwarded-For" line, empty when it has none.
+std::string_view LastForwardedLine(const HttpMessage& message) {
     std::string_view header;
     const auto [first, end] = message.equal_range("X-Forwarded-For");
     for (auto line = first; line != end; ++line) header = {line->value().data(), line->value().size()};
-    const std::string_view last = header.substr(header.rfind(',') + 1);
-    constexpr std::string_view Blanks = " \t";
-    const std::size_t start = last.find_first_not_of(Blanks);
-    if (start == std::string_view::npos) return std::nullopt;
-    Error error;
-    const auto address = asio::ip::make_address(last.substr(start, last.find_last_not_of(Blanks) + 1 - start), error);
-    return error ? std::nullopt : std::optional(address);
-}
-
-bool IsTrustedProxy(const asio::ip::address& peer, bool trustLocalProxy) {
-    return trustLocalProxy && Unmapped(peer).is_loopback();
+    return header;
 }
 
 Request ToRequest(HttpMessage& message, const std::optional<asio::ip::address>& peer, bool trustLocalProxy) {
-    std::optional<asio::ip::address> client = peer;
-    if (peer && IsTrustedProxy(*peer, trustLocalProxy)) client = ForwardedFor(message).value_or(*peer);
+    std::string client = peer ? ClientOf(*peer) : "";
+    if (peer && IsTrustedProxy(*peer, trustLocalProxy))
+        client = ForwardedFor(LastForwardedLine(message)).value_or(std::move(client));
     const std::string_view target(message.target().data(), message.target().size());
     const std::size_t mark = target.find('?');
     return {.method = message.method() == http::verb::get    ? Request::Method::Get
@@ -95,52 +75,11 @@ Request ToRequest(HttpMessage& message, const std::optional<asio::ip::address>& 
             .path = std::string(target.substr(0, mark)),
             .query = std::string(mark == std::string_view::npos ? "" : target.substr(mark + 1)),
             .host = std::string(message[http::field::host]),
-            .client = client ? ClientOf(*client) : "",
+            .client = std::move(client),
             .token = std::string(message["X-Player-Token"]),
             .contentType = std::string(message[http::field::content_type]),
             .body = std::move(message.body())};
 }
-
-/// How many connections each client holds open, so that one address cannot take the descriptors that everyone needs.
-/// Far more than a table of friends behind one router holds: their keep-alive requests, channels and downloads.
-class Occupancy : public std::enable_shared_from_this<Occupancy> {
-public:
-    static constexpr int MaxPerClient = 256;
-
-    /// One of the client's places, given back when it is destroyed, on any thread.
-    class Hold {
-    public:
-        Hold(std::shared_ptr<Occupancy> of, std::string holder) : occupancy(std::move(of)), client(std::move(holder)) {}
-        ~Hold() { occupancy->Leave(client); }
-        Hold(const Hold&) = delete;
-        Hold& operator=(const Hold&) = delete;
-
-    private:
-        std::shared_ptr<Occupancy> occupancy;
-        std::string client;
-    };
-
-    /// None when the client holds all of its places.
-    std::unique_ptr<Hold> Enter(const std::string& client) {
-        const std::scoped_lock lock(mutex);
-        int& open = counts[client];
-        if (open >= MaxPerClient) return nullptr;
-        ++open;
-        return std::make_unique<Hold>(shared_from_this(), client);
-    }
-
-private:
-    void Leave(const std::string& client) {
-        const std::scoped_lock lock(mutex);
-        const auto found = counts.find(client);
-        if (found != counts.end() && --found->second <= 0) counts.erase(found);
-    }
-
-    std::mutex mutex;
-    std::unordered_map<std::string, int> counts;
-};
-
-using Place = std::unique_ptr<Occupancy::Hold>;
 
 /// A trouble that can come thousands of times a second, logged at most once a minute with how often it came.
 class RareWarning {
@@ -268,15 +207,11 @@ private:
 /// One connection's requests, one after another.
 class HttpSession final : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(TcpSocket connection, const asio::ip::address& from, Service& served, bool trustLocalProxy,
-                Place heldPlace)
-        : stream(std::move(connection)),
-          service(served),
-          trustProxy(trustLocalProxy),
-          peer(from),
-          place(std::move(heldPlace)) {}
+    HttpSession(TcpSocket connection, const asio::ip::address& from, Service& served, bool trustLocalProxy)
+        : stream(std::move(connection)), service(served), trustProxy(trustLocalProxy), peer(from) {}
 
-    void Start() {
+    void Start(Place heldPlace) {
+        place = std::move(heldPlace);
         ReadHeader();
         Watch();
     }
@@ -286,6 +221,7 @@ public:
     void HangUpUnlessHeard() {
         if (!heard) beast::close_socket(stream);
     }
+    void HangUp() { beast::close_socket(stream); }
 
 private:
     /// One timer that looks at `deadline` when it runs out costs far less than setting one for each request.
@@ -329,6 +265,7 @@ private:
     }
 
     void Dispatch() {
+        place->Serve();
         HttpMessage& message = parser->get();
         keepAlive = message.keep_alive();
         if (websocket::is_upgrade(message)) return Upgrade(message);
@@ -366,7 +303,10 @@ private:
         const std::array<asio::const_buffer, 2> parts{asio::buffer(head), asio::buffer(*body)};
         asio::async_write(stream, parts, [self = shared_from_this()](Error error, std::size_t) {
             self->body.reset();
-            if (!error) self->keepAlive ? self->ReadHeader() : self->SayGoodbye();
+            if (error) return;
+            if (!self->keepAlive) return self->SayGoodbye();
+            self->place->Wait();
+            self->ReadHeader();
         });
     }
 
@@ -424,8 +364,9 @@ struct Listener::Loop {
         });
     }
 
-    /// Out of descriptors, most likely. Waiting connections would hang until their clients gave up, and accepting
-    /// again at once would spin; the spare descriptor makes room to take the oldest and close it.
+    /// Out of descriptors, most likely, before the budget's places ran out. Waiting connections would hang until
+    /// their clients gave up, and accepting again at once would spin; the spare descriptor makes room to take the
+    /// oldest, which takes the place of a connection that waits, or is closed.
     void Shed(const Error& error) {
         shortage.Count(error.message());
         bool shed = false;
@@ -433,7 +374,12 @@ struct Listener::Loop {
             close(spare);
             const int taken = accept4(acceptor.native_handle(), nullptr, nullptr, SOCK_CLOEXEC);
             shed = taken >= 0;
-            if (shed) close(taken);
+            if (shed) {
+                Error refused;
+                TcpSocket connection(context);
+                connection.assign(acceptor.local_endpoint().protocol(), taken, refused);
+                refused ? static_cast<void>(close(taken)) : Admit(std::move(connection), /*outOfDescriptors=*/true);
+            }
             spare = OpenSpare();
         }
         if (shed) return Accept();
@@ -441,22 +387,38 @@ struct Listener::Loop {
         acceptPause.async_wait([this](Error) { Accept(); });
     }
 
-    void Admit(TcpSocket connection) {
+    void Admit(TcpSocket connection, bool outOfDescriptors = false) {
         Error error;
         const Tcp::endpoint remote = connection.remote_endpoint(error);
         if (error) return;
         connection.set_option(Tcp::no_delay(true), error);
-        // A proxy holds the connections of all its players, and keeps its own count of them.
-        Place place;
-        if (!IsTrustedProxy(remote.address(), trustProxy)) {
-            const std::string client = ClientOf(remote.address());
-            place = occupancy->Enter(client);
-            if (!place) return crowded.Count(client);
-        }
-        const auto session = std::make_shared<HttpSession>(std::move(connection), remote.address(), *service,
-                                                           trustProxy, std::move(place));
+        const auto session =
+            std::make_shared<HttpSession>(std::move(connection), remote.address(), *service, trustProxy);
+        const std::string client = ClientOf(remote.address());
+        budget->SetCapacity(PlacesForDescriptors());
+        // A proxy holds the connections of all its players, so no cap of one address fits it.
+        auto entry = budget->Enter(
+            client,
+            [weak = std::weak_ptr(session)] {
+                if (const auto waiting = weak.lock()) waiting->HangUp();
+            },
+            IsTrustedProxy(remote.address(), trustProxy), outOfDescriptors);
+        using enum ConnectionBudget::Verdict;
+        if (entry.verdict == Crowded) return crowded.Count(client);
+        if (entry.verdict == Full) return cramped.Count(client + " was turned away");
+        if (entry.verdict == MadeRoom) cramped.Count(fmt::format("{} gave way to {}", entry.displaced, client));
         newcomers.push_back({now + FirstRequestLimit, ticks, session});
-        session->Start();
+        session->Start(std::move(entry.place));
+    }
+
+    /// Leaves descriptors for the database, the catalogs' files and whatever else the server opens.
+    static int PlacesForDescriptors() {
+        rlimit files{};
+        if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY)
+            return std::numeric_limits<int>::max();
+        const rlim_t kept = MinKeptDescriptors + files.rlim_cur / KeptDescriptorsShare;
+        return static_cast<int>(
+            std::min<rlim_t>(files.rlim_cur - std::min(kept, files.rlim_cur), std::numeric_limits<int>::max()));
     }
 
     void KeepTicking() {
@@ -470,6 +432,7 @@ struct Listener::Loop {
             HangUpOnTheSilent();
             shortage.ReportIfDue();
             crowded.ReportIfDue();
+            cramped.ReportIfDue();
         });
     }
 
@@ -505,8 +468,13 @@ struct Listener::Loop {
     /// How many ticks have run.
     std::uint64_t ticks = 0;
     std::deque<Newcomer> newcomers;
-    const std::shared_ptr<Occupancy> occupancy = std::make_shared<Occupancy>();
-    RareWarning shortage{"Cannot accept connections, for want of descriptors most likely, so waiting ones are closed"};
+    const std::shared_ptr<ConnectionBudget> budget = std::make_shared<ConnectionBudget>();
+    RareWarning shortage{
+        "Cannot accept connections, for want of descriptors most likely, so each newcomer takes the place of a "
+        "connection that waits, or is closed"};
+    RareWarning cramped{
+        "Near the descriptor limit, every place for a connection is taken, so each newcomer takes the place of the one "
+        "that waited longest of the address that holds the most, or is closed"};
     RareWarning crowded{"An address holds all its connections, so its new ones are closed at once"};
     int spare = OpenSpare();
     asio::io_context context{1};
