@@ -17,6 +17,8 @@ namespace Refusals {
 
 constexpr Refusal Malformed{400, "请求格式不对"};
 constexpr Refusal TooLarge{413, "内容太大了"};
+/// A body in a coding that the server cannot read, such as gzip. No game sends one.
+constexpr Refusal CodingUnknown{501, Malformed.text};
 constexpr Refusal NotFound{404, "没有找到"};
 constexpr Refusal SignedOut{401, "请先登录"};
 constexpr Refusal OtherPlayer{403, "这不是你的账号"};

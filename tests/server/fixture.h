@@ -67,6 +67,18 @@ public:
         std::array<char, 4096> bytes{};
         return recv(descriptor, bytes.data(), bytes.size(), MSG_DONTWAIT) > 0;
     }
+    /// All that the server sends until it hangs up, or until it has been silent for `patience`.
+    std::string ReceiveAll(std::chrono::milliseconds patience = 10s) const {
+        std::string received;
+        std::array<char, 4096> bytes{};
+        for (pollfd waiting{.fd = descriptor, .events = POLLIN};
+             poll(&waiting, 1, static_cast<int>(patience.count())) == 1;) {
+            const ssize_t count = recv(descriptor, bytes.data(), bytes.size(), MSG_DONTWAIT);
+            if (count <= 0) break;
+            received.append(bytes.data(), static_cast<std::size_t>(count));
+        }
+        return received;
+    }
 
 private:
     int descriptor;

@@ -69,7 +69,7 @@ struct Admission {
 class Service {
 public:
     virtual ~Service() = default;
-    /// The longest body that a request to this path may have.
+    /// The longest body that a request to this path may have. The extensions of a chunked body count toward it.
     virtual std::size_t BodyLimit(std::string_view path) const = 0;
     virtual void Serve(Request request, Responder respond) = 0;
     /// Admits a socket, or refuses its handshake with a response. What is sent to it meanwhile follows the handshake.

@@ -5,9 +5,13 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -26,6 +30,7 @@
 #include "server/texts.h"
 #include "server/transport/client_address.h"
 #include "server/transport/connection_budget.h"
+#include "server/transport/framing.h"
 
 namespace ludo::server {
 namespace {
@@ -54,6 +59,8 @@ constexpr std::size_t MaxUnsentBytes = 2 << 20;
 /// Descriptors that connections leave free: the server has some 16 open when it is idle.
 constexpr rlim_t MinKeptDescriptors = 32;
 constexpr rlim_t KeptDescriptorsShare = 64;
+/// What is read ahead of the parser: a request's header, a chunk's line or the trailer after the last chunk has to fit.
+constexpr std::size_t MaxReadAhead = 64 << 10;
 
 /// The value of the request's last "X-Forwarded-For" line, empty when it has none.
 std::string_view LastForwardedLine(const HttpMessage& message) {
@@ -79,6 +86,18 @@ Request ToRequest(HttpMessage& message, const std::optional<asio::ip::address>& 
             .token = std::string(message["X-Player-Token"]),
             .contentType = std::string(message[http::field::content_type]),
             .body = std::move(message.body())};
+}
+
+/// `codings` keeps the "Transfer-Encoding" lines that the framing points to.
+Framing FramingOf(const http::request_parser<http::string_body>& parser, std::vector<std::string_view>& codings) {
+    const HttpMessage& message = parser.get();
+    const auto [first, end] = message.equal_range(http::field::transfer_encoding);
+    for (auto line = first; line != end; ++line) codings.emplace_back(line->value().data(), line->value().size());
+    return {.version = static_cast<int>(message.version()),
+            .transferEncodings = codings,
+            .hasContentLength = message.count(http::field::content_length) > 0,
+            .chunked = parser.chunked(),
+            .hostLines = static_cast<int>(message.count(http::field::host))};
 }
 
 /// A trouble that can come thousands of times a second, logged at most once a minute with how often it came.
@@ -121,6 +140,12 @@ public:
         stream->set_option(websocket::stream_base::timeout{GoodbyeLimit, IdleLimit, /*keep_alive_pings=*/true});
         stream->read_message_max(admission.maxMessageSize);
         stream->auto_fragment(false);
+        // Called within a read, which keeps the session alive.
+        stream->control_callback([this](websocket::frame_type kind, beast::string_view) {
+            if (kind == websocket::frame_type::close && !IsCloseCode(stream->reason().code)) {
+                Refuse(websocket::close_code::protocol_error);
+            }
+        });
         stream->async_accept(upgrade, [self = shared_from_this()](Error error) {
             if (error) return;
             self->Read();
@@ -147,6 +172,27 @@ private:
         Format format;
     };
 
+    /// Whether a peer may close with this code. The stream itself refuses those below 3000 that the protocol keeps,
+    /// but would echo any above.
+    static bool IsCloseCode(std::uint16_t code) {
+        return code == websocket::close_code::none || (code >= 1000 && code <= 4999);
+    }
+
+    /// Closes at once with `code`, sending nothing more. The stream would otherwise answer a close with its code.
+    void Refuse(websocket::close_code code) {
+        closing = true;
+        // A message that is being written stays until its write ends.
+        outbox.erase(writing && !outbox.empty() ? outbox.begin() + 1 : outbox.begin(), outbox.end());
+        SayGoodbye(code);
+    }
+
+    /// Once only: the stream takes no second close.
+    void SayGoodbye(websocket::close_code code) {
+        if (std::exchange(saidGoodbye, true)) return;
+        writing = true;
+        stream->async_close(code, [self = shared_from_this()](Error) {});
+    }
+
     void Queue(const Outgoing& outgoing) {
         if (closing) return;
         unsentBytes += outgoing.message->size();
@@ -158,8 +204,7 @@ private:
     void WriteNext() {
         writing = !outbox.empty() || closing;
         if (!writing) return;
-        if (outbox.empty())
-            return stream->async_close(websocket::close_code::normal, [self = shared_from_this()](Error) {});
+        if (outbox.empty()) return SayGoodbye(websocket::close_code::normal);
 
         stream->binary(outbox.front().format == Format::Binary);
         stream->async_write(asio::buffer(*outbox.front().message),
@@ -202,6 +247,7 @@ private:
     /// The handshake counts as a write.
     bool writing = true;
     bool closing = false;
+    bool saidGoodbye = false;
 };
 
 /// One connection's requests, one after another.
@@ -237,6 +283,7 @@ private:
     void ReadHeader() {
         // The limit depends on the path, which is not known yet.
         parser.emplace().body_limit(std::numeric_limits<std::uint64_t>::max());
+        headerAlone.reset();
         deadline = Steady::now() + IdleLimit;
         http::async_read_header(stream, buffer, *parser, [self = shared_from_this()](Error error, std::size_t) {
             error ? self->Fail(error) : self->CheckHeader();
@@ -246,9 +293,16 @@ private:
     void CheckHeader() {
         heard = true;
         const HttpMessage& message = parser->get();
+        std::vector<std::string_view> codings;
+        if (const auto refusal = FramingRefusal(FramingOf(*parser, codings))) return Refuse(*refusal);
         const std::size_t limit = service.BodyLimit({message.target().data(), message.target().size()});
         if (parser->content_length().value_or(0) > limit) return Fail(http::error::body_limit);
         parser->body_limit(limit);
+        chunkAllowance = limit;
+        if (parser->chunked()) {
+            parser->on_chunk_header(countChunk);
+            headerAlone = message.base();
+        }
         if (!beast::iequals(message[http::field::expect], "100-continue")) return ReadBody();
 
         static constexpr std::string_view Continue = "HTTP/1.1 100 Continue\r\n\r\n";
@@ -267,6 +321,7 @@ private:
     void Dispatch() {
         place->Serve();
         HttpMessage& message = parser->get();
+        if (headerAlone) message.base() = *std::exchange(headerAlone, std::nullopt);
         keepAlive = message.keep_alive();
         if (websocket::is_upgrade(message)) return Upgrade(message);
         service.Serve(ToRequest(message, peer, trustProxy), [self = shared_from_this()](Response response) {
@@ -286,9 +341,15 @@ private:
         const bool malformed = error.category() == Error(http::error::bad_target).category() &&
                                error != http::error::end_of_stream && error != http::error::partial_message;
         if (!malformed) return;
+        const bool tooLarge = error == http::error::body_limit || error == http::error::header_limit ||
+                              error == http::error::buffer_overflow;
+        Refuse(tooLarge ? Refusals::TooLarge : Refusals::Malformed);
+    }
+
+    /// What is left unread may be anything, so the connection closes after the refusal.
+    void Refuse(const Refusal& refusal) {
         keepAlive = false;
-        const bool tooLarge = error == http::error::body_limit || error == http::error::header_limit;
-        Write(Response::Refuse(tooLarge ? Refusals::TooLarge : Refusals::Malformed));
+        Write(Response::Refuse(refusal));
     }
 
     void Write(Response response) {
@@ -312,6 +373,7 @@ private:
 
     /// Closing with unread input would reset the connection, and the peer would never see the response.
     void SayGoodbye() {
+        buffer.consume(buffer.size());
         Error ignored;
         stream.shutdown(Tcp::socket::shutdown_send, ignored);
         deadline = Steady::now() + GoodbyeLimit;
@@ -334,8 +396,21 @@ private:
     bool heard = false;
     asio::steady_timer watchdog{stream.get_executor()};
     Steady::time_point deadline;
-    beast::flat_buffer buffer;
+    beast::flat_buffer buffer{MaxReadAhead};
     std::optional<http::request_parser<http::string_body>> parser;
+    /// The header of a chunked request as it was before its body. The parser adds the fields of the trailer after the
+    /// body to the header's, but the client alone wrote those, even behind a proxy that adds its own lines to the
+    /// header: a forwarded address there would stand last, where the proxy's should.
+    std::optional<http::request_header<>> headerAlone;
+    /// What is left of the body's limit. A chunk's extensions count toward it, else one byte of body could bring any
+    /// amount of them.
+    std::uint64_t chunkAllowance = 0;
+    std::function<void(std::uint64_t, beast::string_view, Error&)> countChunk =
+        [this](std::uint64_t size, beast::string_view extensions, Error& error) {
+            const std::uint64_t spent = size + extensions.size();
+            if (spent > chunkAllowance) error = http::error::body_limit;
+            chunkAllowance -= std::min(spent, chunkAllowance);
+        };
     std::string head;
     std::shared_ptr<const std::string> body;
     bool keepAlive = false;
