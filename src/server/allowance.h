@@ -28,12 +28,14 @@ public:
     explicit Allowance(Rate allowed) : rate(allowed) {}
 
     /// Whether the key may use `cost` now.
-    bool Has(const Key& key, Time now, Millis cost) const {
-        const auto found = fullAt.find(key);
-        const Time from = found == fullAt.end() ? now : std::max(found->second, now);
-        return from + cost - now <= rate.Capacity();
-    }
+    bool Has(const Key& key, Time now, Millis cost) const { return WholeAt(key, now) + cost - now <= rate.Capacity(); }
     bool Has(const Key& key, Time now) const { return Has(key, now, rate.interval); }
+
+    /// When the key has all of it back: `now` when it has.
+    Time WholeAt(const Key& key, Time now) const {
+        const auto found = fullAt.find(key);
+        return found == fullAt.end() ? now : std::max(found->second, now);
+    }
 
     /// Uses `cost`, also beyond what is left: a use that was not had only makes the wait longer.
     void Use(const Key& key, Time now, Millis cost) {

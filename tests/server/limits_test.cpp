@@ -385,7 +385,7 @@ TEST(VoiceLimitTest, AFloodIsLoggedOnceHoweverLongItLasts) {
 /// Jobs that hold their thread until their gate opens, and write down who ran and who was dropped.
 class WorkersTest : public testing::Test {
 protected:
-    Workers::Job Job(std::string client, const bool& gate) {
+    Workers::Job Job(std::string client, const bool& gate, std::int64_t owed = 0) {
         return {.run =
                     [this, client, &gate] {
                         std::unique_lock lock(mutex);
@@ -397,7 +397,8 @@ protected:
                     [this, client] {
                         const std::scoped_lock lock(mutex);
                         dropped.push_back(client);
-                    }};
+                    },
+                .owed = owed};
     }
     void Await(std::size_t count) {
         std::unique_lock lock(mutex);
@@ -451,6 +452,36 @@ TEST_F(WorkersTest, AFullQueueTakesANewcomerInPlaceOfTheNewestJobOfTheLongestLin
     Open(firstOpen);
     Await(6);
     EXPECT_THAT(std::span(started).subspan(1), testing::ElementsAre("a", "b", "new", "other", "b"));
+}
+
+// Each address keeps one job waiting, as many addresses do when each sends one request at a time.
+TEST_F(WorkersTest, AFullQueueOfOneJobEachDropsFromWhoeverHadTheMostWhateverTheyAreCalled) {
+    Workers workers({.threads = 1, .clientShare = 3, .maxWaiting = 4});
+    EXPECT_TRUE(workers.Post("sleeper", Job("sleeper", firstOpen)));
+    Await(1);
+    for (int flood = 1; flood <= 4; ++flood) {
+        const std::string client = fmt::format("2001:db8:{}::", flood);
+        EXPECT_TRUE(workers.Post(client, Job(client, firstOpen, 100 + flood)));
+    }
+    // Newcomers on both sides of the flood in the order of names, and the flood taking its place again between them.
+    EXPECT_TRUE(workers.Post("1.2.3.4", Job("1.2.3.4", firstOpen, 1)));
+    EXPECT_TRUE(workers.Post("2001:db8:4::", Job("2001:db8:4::", firstOpen, 110)));
+    EXPECT_TRUE(workers.Post("fe80::1", Job("fe80::1", firstOpen, 1)));
+    EXPECT_THAT(dropped, testing::ElementsAre("2001:db8:4::", "2001:db8:3::", "2001:db8:4::"));
+
+    Open(firstOpen);
+    Await(5);
+    EXPECT_THAT(std::span(started).subspan(1),
+                testing::ElementsAre("2001:db8:1::", "2001:db8:2::", "1.2.3.4", "fe80::1"));
+}
+
+TEST_F(WorkersTest, OfLinesAsLongWhoOweAsMuchTheNewestJobIsDropped) {
+    Workers workers({.threads = 1, .clientShare = 3, .maxWaiting = 3});
+    EXPECT_TRUE(workers.Post("sleeper", Job("sleeper", firstOpen)));
+    Await(1);
+    for (const char* client : {"c", "a", "b", "d"}) EXPECT_TRUE(workers.Post(client, Job(client, firstOpen)));
+    EXPECT_THAT(dropped, testing::ElementsAre("b"));
+    Open(firstOpen);
 }
 
 }  // namespace

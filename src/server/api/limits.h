@@ -50,6 +50,9 @@ public:
     /// address only.
     void TryNewPassword(const std::string& client, const Account& account, Time now);
 
+    /// When the address has its whole allowance of hashing back: the later, the more it has had of late.
+    Time HashingWholeAt(const std::string& client, Time now) const { return hashingOfClient.WholeAt(client, now); }
+
     /// Whether a member's voice take, of `audio` length, may go out to the room; counts it when it may. One who holds
     /// the talk key can only speak as fast as time passes.
     bool PassVoice(const Account& speaker, Millis audio, Time now);
