@@ -142,6 +142,24 @@ TEST_F(LimitsTest, AnOwnerAtAKnownAddressSignsInWhileOtherAddressesGuess) {
         200);
 }
 
+TEST_F(LimitsTest, AnOwnerWhoOnlyRegisteredAtHomeSignsInThereWhileOtherAddressesGuess) {
+    Connection home(server->Port(), ScriptedPlayer::NewAddress());
+    ASSERT_EQ(home.Send("POST", "/api/register", "",
+                        EncodeForm({{"username", "Meihua"},
+                                    {"phone", "13800138000"},
+                                    {"password", "plum-blossom"},
+                                    {"password2", "plum-blossom"}}))
+                  .status,
+              200);
+    for (int address = 0; address < 2; ++address) {
+        Connection guesser(server->Port(), ScriptedPlayer::NewAddress());
+        for (int miss = 0; miss < 20; ++miss) Login(guesser, "Meihua", "wrong");
+    }
+    Connection elsewhere(server->Port(), ScriptedPlayer::NewAddress());
+    EXPECT_THAT(Login(elsewhere, "Meihua", "plum-blossom"), IsRefused(TooManyTries));
+    EXPECT_EQ(Login(home, "Meihua", "plum-blossom").status, 200);
+}
+
 TEST(KnownDeviceTest, AnAddressIsKnownForAMonthAfterTheAccountsLastSignInThere) {
     Limits limits;
     const Account owner{.key = 1, .name = "owner"};

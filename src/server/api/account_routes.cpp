@@ -112,7 +112,8 @@ Answer Register(const Call& call) {
             world.limits.Unmake(client, world.clock.Now());
             throw Refusals::NameTaken;
         }
-        world.accounts.Create(name, phone, hash);
+        // Its owner is at home here, as after a sign-in.
+        world.limits.SignedIn(client, world.accounts.Create(name, phone, hash), world.clock.Now());
         return Done();
     });
     return Unmade(call, std::move(work));
