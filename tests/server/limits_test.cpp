@@ -5,6 +5,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -188,6 +189,38 @@ TEST(KnownDeviceTest, AnAddressIsKnownForAMonthAfterTheAccountsLastSignInThere) 
             EXPECT_THROW(limits.TryPassword("phone", &owner, now), Refusal) << after.count();
         }
     }
+}
+
+TEST(KnownDeviceTest, AnAccountKeepsItsLatestAddressesAndTheTableItsLatestEntries) {
+    KnownAddresses known({.knownFor = Limits::KnownFor, .perAccount = 2, .inAll = 3});
+    const Time start{};
+    known.Add(1, "home", start);
+    known.Add(1, "phone", start + 1min);
+    known.Add(1, "home", start + 2min);
+    // The account's third address takes the place of its oldest, the phone.
+    known.Add(1, "work", start + 3min);
+    known.Add(2, "cafe", start + 4min);
+    // A fourth in all takes the place of the oldest anywhere, home.
+    known.Add(3, "school", start + 5min);
+    const Time now = start + 6min;
+    EXPECT_EQ(known.Count(), 3);
+    for (const auto& [account, client, isKnown] : {std::tuple{1, "home", false},
+                                                   {1, "phone", false},
+                                                   {1, "work", true},
+                                                   {2, "cafe", true},
+                                                   {3, "school", true}}) {
+        EXPECT_EQ(known.IsKnown(account, client, now), isKnown) << account << " " << client;
+    }
+}
+
+TEST(AllowanceTest, KeysBeyondTheBoundForgetThoseThatOweTheLeast) {
+    Allowance<int> allowance({.burst = 10, .interval = 1s}, 4);
+    const Time now{};
+    allowance.Use(0, now, 10s);
+    for (int key = 1; key <= 5; ++key) allowance.Use(key, now);
+    EXPECT_LE(allowance.Count(), 4);
+    EXPECT_FALSE(allowance.Has(0, now));
+    EXPECT_FALSE(allowance.Has(5, now, 10s));
 }
 
 TEST_F(LimitsTest, EveryHashCountsForTheAddressAndTheAccountWhateverComesOfIt) {
