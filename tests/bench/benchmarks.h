@@ -10,5 +10,6 @@ namespace ludo {
 void AddGameBenchmark(CLI::App& app);
 void AddServerBenchmark(CLI::App& app);
 void AddHashingBenchmark(CLI::App& app);
+void AddMemoryBenchmark(CLI::App& app);
 
 }  // namespace ludo
