@@ -86,7 +86,7 @@ Answer GameService::Handle(const Request& request, bool mayQueue) {
     const std::scoped_lock lock(mutex);
     Answer answer = route->second->handle(call);
     if (auto* slow = std::get_if<SlowWork>(&answer); slow && slow->queue == SlowWork::Queue::Hashing)
-        slow->owed = world.limits.HashingWholeAt(request.client, world.clock.Now()).time_since_epoch().count();
+        slow->owed = world.limits.HashingOwed(request.client, world.clock.Now()).count();
     return answer;
 }
 

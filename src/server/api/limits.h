@@ -49,8 +49,8 @@ public:
     /// address only.
     void TryNewPassword(const std::string& client, const Account& account, Time now);
 
-    /// When the address has its whole allowance of hashing back: the later, the more it has had of late.
-    Time HashingWholeAt(const std::string& client, Time now) const { return hashingOfClient.WholeAt(client, now); }
+    /// How much hashing the address has had of late: how long until it has its whole allowance back.
+    Millis HashingOwed(const std::string& client, Time now) const { return hashingOfClient.WholeAt(client, now) - now; }
 
     /// Whether a member's voice take, of `audio` length, may go out to the room; counts it when it may. One who holds
     /// the talk key can only speak as fast as time passes.
