@@ -1,7 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "server/clock.h"
 
@@ -25,18 +28,24 @@ struct Rate {
 template <class Key>
 class Allowance {
 public:
-    explicit Allowance(Rate allowed) : rate(allowed) {}
+    /// So many keys at most are kept, whoever comes.
+    static constexpr std::size_t MostKeys = 100'000;
+
+    explicit Allowance(Rate allowed, std::size_t mostKeys = MostKeys) : rate(allowed), most(mostKeys) {}
 
     /// Whether the key may use `cost` now.
-    bool Has(const Key& key, Time now, Millis cost) const {
-        const auto found = fullAt.find(key);
-        const Time from = found == fullAt.end() ? now : std::max(found->second, now);
-        return from + cost - now <= rate.Capacity();
-    }
+    bool Has(const Key& key, Time now, Millis cost) const { return WholeAt(key, now) + cost - now <= rate.Capacity(); }
     bool Has(const Key& key, Time now) const { return Has(key, now, rate.interval); }
+
+    /// When the key has all of it back: `now` when it has.
+    Time WholeAt(const Key& key, Time now) const {
+        const auto found = fullAt.find(key);
+        return found == fullAt.end() ? now : std::max(found->second, now);
+    }
 
     /// Uses `cost`, also beyond what is left: a use that was not had only makes the wait longer.
     void Use(const Key& key, Time now, Millis cost) {
+        if (fullAt.size() >= most && !fullAt.contains(key)) MakeRoom(now);
         Time& full = fullAt.try_emplace(key, now).first->second;
         full = std::max(full, now) + cost;
     }
@@ -55,8 +64,24 @@ public:
         std::erase_if(fullAt, [&](const auto& entry) { return entry.second <= now; });
     }
 
+    std::size_t Count() const { return fullAt.size(); }
+
 private:
+    /// Forgets half the keys, those that owe the least: they are nearest to having all of it back anyway, while a
+    /// flood owes the most.
+    void MakeRoom(Time now) {
+        Forget(now);
+        if (fullAt.size() < most) return;
+        std::vector<std::pair<Time, Key>> owed;
+        owed.reserve(fullAt.size());
+        for (const auto& [key, full] : fullAt) owed.emplace_back(full, key);
+        const auto half = owed.begin() + static_cast<std::ptrdiff_t>(owed.size() / 2);
+        std::ranges::nth_element(owed, half, {}, &std::pair<Time, Key>::first);
+        for (auto entry = owed.begin(); entry != half; ++entry) fullAt.erase(entry->second);
+    }
+
     Rate rate;
+    std::size_t most;
     /// When each key that has used some has all of it back.
     std::unordered_map<Key, Time> fullAt;
 };

@@ -11,6 +11,7 @@ int main(int argc, char** argv) try {
     ludo::AddServerBenchmark(app);
     ludo::AddHashingBenchmark(app);
     ludo::AddCatalogBenchmark(app);
+    ludo::AddMemoryBenchmark(app);
     CLI11_PARSE(app, argc, argv);
 } catch (const std::exception& error) {
     std::cerr << "ludo-bench: " << error.what() << '\n';

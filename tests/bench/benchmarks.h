@@ -11,5 +11,6 @@ void AddGameBenchmark(CLI::App& app);
 void AddServerBenchmark(CLI::App& app);
 void AddHashingBenchmark(CLI::App& app);
 void AddCatalogBenchmark(CLI::App& app);
+void AddMemoryBenchmark(CLI::App& app);
 
 }  // namespace ludo

@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -28,16 +29,26 @@ struct Settings {
     int seconds = 30;
 };
 
+/// The server's hashing queue holds this many jobs.
+constexpr int QueueSize = 512;
+
 /// The replies that came back, by status.
 class Tally {
 public:
+    using Counts = std::map<int, int>;
+
     void Add(int status) {
         const std::scoped_lock lock(mutex);
         ++counts[status];
     }
 
-    std::string Text() {
+    /// What came back since the last `Take`.
+    Counts Take() {
         const std::scoped_lock lock(mutex);
+        return std::exchange(counts, {});
+    }
+
+    static std::string Text(const Counts& counts) {
         std::string text;
         for (const auto& [status, count] : counts) text += fmt::format(" {}: {}", status, count);
         return text;
@@ -45,13 +56,21 @@ public:
 
 private:
     std::mutex mutex;
-    std::map<int, int> counts;
+    Counts counts;
 };
 
 struct SignIn {
     int status = 0;
     double seconds = 0;
 };
+
+/// The server keeps its queue's lines in the order of addresses, so the flood's addresses lie between those of the
+/// sign-ins, in that order: "127.10.…" sort before "127.100.…", and "127.200.…" after.
+enum class Block { Accounts = 50, Before = 10, Flood = 100, After = 200 };
+
+std::string AddressIn(Block block, int number) {
+    return fmt::format("127.{}.{}.{}", static_cast<int>(block), number / 250 % 256, 1 + number % 250);
+}
 
 ServerReply Login(int port, const std::string& from, const ScriptedPlayer& account) {
     return Connection(port, from)
@@ -77,10 +96,10 @@ void Run(const Settings& settings) {
     server::AllowManyConnections();
     // The accounts that sign in later, each made from an address of its own that signs in no more.
     std::deque<ScriptedPlayer> accounts;
-    for (int i = 0; i < settings.signIns; ++i) accounts.emplace_back(settings.port);
+    for (int i = 0; i < settings.signIns; ++i) accounts.emplace_back(settings.port, AddressIn(Block::Accounts, i));
     std::deque<ScriptedPlayer> guests;
     for (int address = 0; address < settings.addresses; ++address) {
-        const std::string from = ScriptedPlayer::NewAddress();
+        const std::string from = AddressIn(Block::Flood, address);
         for (int guest = 0; guest < settings.guestsPerAddress; ++guest) guests.emplace_back(settings.port, from);
     }
 
@@ -96,15 +115,18 @@ void Run(const Settings& settings) {
     }
     std::this_thread::sleep_for(3s);
 
-    // Spread over the run, each from an address that the server has not seen.
+    // Spread over the run, each from an address that the server has not seen, before and after the flood's in turn.
     std::vector<SignIn> signIns(accounts.size());
     std::vector<std::jthread> signers;
     const Steady::duration spacing = std::chrono::seconds(settings.seconds) / std::max(1, settings.signIns);
+    const Tally::Counts floodBefore = flood.Take();
+    const Steady::time_point floodStart = Steady::now();
     for (std::size_t i = 0; i < accounts.size(); ++i) {
         signers.emplace_back([&, i] {
             const Steady::time_point start = Steady::now();
+            const std::string from = AddressIn(i % 2 == 0 ? Block::Before : Block::After, static_cast<int>(i / 2));
             try {
-                signIns[i].status = Login(settings.port, ScriptedPlayer::NewAddress(), accounts[i]).status;
+                signIns[i].status = Login(settings.port, from, accounts[i]).status;
             } catch (const std::exception&) {
                 signIns[i].status = 0;
             }
@@ -113,22 +135,42 @@ void Run(const Settings& settings) {
         std::this_thread::sleep_for(spacing);
     }
     signers.clear();
+    const double floodSeconds = std::chrono::duration<double>(Steady::now() - floodStart).count();
+    const Tally::Counts during = flood.Take();
     stop = true;
     binders.clear();
 
     fmt::print("flood: {} addresses, {} guests each, {} binds in flight each; replies{}\n", settings.addresses,
-               settings.guestsPerAddress, settings.inFlight, flood.Text());
-    int answered = 0;
-    double slowest = 0;
-    for (const SignIn& signIn : signIns) {
-        fmt::print("sign-in: {} in {:.2f} s\n", signIn.status, signIn.seconds);
-        if (signIn.status == 200) {
-            ++answered;
-            slowest = std::max(slowest, signIn.seconds);
+               settings.guestsPerAddress, settings.inFlight, Tally::Text(during));
+    // Every bind that got in was hashed, and so was every sign-in.
+    const auto hashed = [](const Tally::Counts& counts) {
+        const auto found = counts.find(200);
+        return found == counts.end() ? 0 : found->second;
+    };
+    const double perSecond = (hashed(during) + std::ranges::count(signIns, 200, &SignIn::status)) / floodSeconds;
+    fmt::print(
+        "{:.0f} hashes a second ({} binds answered before the sign-ins began); a full queue of {} is a round "
+        "of {:.1f} s\n",
+        perSecond, hashed(floodBefore), QueueSize, QueueSize / std::max(perSecond, 1.0));
+    for (const auto& [side, first] : {std::pair{"before", 0}, std::pair{"after", 1}}) {
+        int answered = 0, asked = 0;
+        double slowest = 0;
+        for (std::size_t i = first; i < signIns.size(); i += 2) {
+            const SignIn& signIn = signIns[i];
+            fmt::print("sign-in from {}: {} in {:.2f} s\n",
+                       AddressIn(first == 0 ? Block::Before : Block::After, static_cast<int>(i / 2)), signIn.status,
+                       signIn.seconds);
+            ++asked;
+            if (signIn.status == 200) {
+                ++answered;
+                slowest = std::max(slowest, signIn.seconds);
+            }
         }
+        fmt::print(
+            "{} of {} sign-ins from new addresses that sort {} the flood's answered 200, the slowest in "
+            "{:.2f} s\n",
+            answered, asked, side, slowest);
     }
-    fmt::print("{} of {} sign-ins from new addresses answered 200, the slowest in {:.2f} s\n", answered, signIns.size(),
-               slowest);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -142,6 +143,24 @@ TEST_F(LimitsTest, AnOwnerAtAKnownAddressSignsInWhileOtherAddressesGuess) {
         200);
 }
 
+TEST_F(LimitsTest, AnOwnerWhoOnlyRegisteredAtHomeSignsInThereWhileOtherAddressesGuess) {
+    Connection home(server->Port(), ScriptedPlayer::NewAddress());
+    ASSERT_EQ(home.Send("POST", "/api/register", "",
+                        EncodeForm({{"username", "Meihua"},
+                                    {"phone", "13800138000"},
+                                    {"password", "plum-blossom"},
+                                    {"password2", "plum-blossom"}}))
+                  .status,
+              200);
+    for (int address = 0; address < 2; ++address) {
+        Connection guesser(server->Port(), ScriptedPlayer::NewAddress());
+        for (int miss = 0; miss < 20; ++miss) Login(guesser, "Meihua", "wrong");
+    }
+    Connection elsewhere(server->Port(), ScriptedPlayer::NewAddress());
+    EXPECT_THAT(Login(elsewhere, "Meihua", "plum-blossom"), IsRefused(TooManyTries));
+    EXPECT_EQ(Login(home, "Meihua", "plum-blossom").status, 200);
+}
+
 TEST(KnownDeviceTest, AnAddressIsKnownForAMonthAfterTheAccountsLastSignInThere) {
     Limits limits;
     const Account owner{.key = 1, .name = "owner"};
@@ -170,6 +189,38 @@ TEST(KnownDeviceTest, AnAddressIsKnownForAMonthAfterTheAccountsLastSignInThere) 
             EXPECT_THROW(limits.TryPassword("phone", &owner, now), Refusal) << after.count();
         }
     }
+}
+
+TEST(KnownDeviceTest, AnAccountKeepsItsLatestAddressesAndTheTableItsLatestEntries) {
+    KnownAddresses known({.knownFor = Limits::KnownFor, .perAccount = 2, .inAll = 3});
+    const Time start{};
+    known.Add(1, "home", start);
+    known.Add(1, "phone", start + 1min);
+    known.Add(1, "home", start + 2min);
+    // The account's third address takes the place of its oldest, the phone.
+    known.Add(1, "work", start + 3min);
+    known.Add(2, "cafe", start + 4min);
+    // A fourth in all takes the place of the oldest anywhere, home.
+    known.Add(3, "school", start + 5min);
+    const Time now = start + 6min;
+    EXPECT_EQ(known.Count(), 3);
+    for (const auto& [account, client, isKnown] : {std::tuple{1, "home", false},
+                                                   {1, "phone", false},
+                                                   {1, "work", true},
+                                                   {2, "cafe", true},
+                                                   {3, "school", true}}) {
+        EXPECT_EQ(known.IsKnown(account, client, now), isKnown) << account << " " << client;
+    }
+}
+
+TEST(AllowanceTest, KeysBeyondTheBoundForgetThoseThatOweTheLeast) {
+    Allowance<int> allowance({.burst = 10, .interval = 1s}, 4);
+    const Time now{};
+    allowance.Use(0, now, 10s);
+    for (int key = 1; key <= 5; ++key) allowance.Use(key, now);
+    EXPECT_LE(allowance.Count(), 4);
+    EXPECT_FALSE(allowance.Has(0, now));
+    EXPECT_FALSE(allowance.Has(5, now, 10s));
 }
 
 TEST_F(LimitsTest, EveryHashCountsForTheAddressAndTheAccountWhateverComesOfIt) {
@@ -392,7 +443,7 @@ TEST(VoiceLimitTest, AFloodIsLoggedOnceHoweverLongItLasts) {
 /// Jobs that hold their thread until their gate opens, and write down who ran and who was dropped.
 class WorkersTest : public testing::Test {
 protected:
-    Workers::Job Job(std::string client, const bool& gate) {
+    Workers::Job Job(std::string client, const bool& gate, std::int64_t owed = 0) {
         return {.run =
                     [this, client, &gate] {
                         std::unique_lock lock(mutex);
@@ -404,7 +455,8 @@ protected:
                     [this, client] {
                         const std::scoped_lock lock(mutex);
                         dropped.push_back(client);
-                    }};
+                    },
+                .owed = owed};
     }
     void Await(std::size_t count) {
         std::unique_lock lock(mutex);
@@ -458,6 +510,36 @@ TEST_F(WorkersTest, AFullQueueTakesANewcomerInPlaceOfTheNewestJobOfTheLongestLin
     Open(firstOpen);
     Await(6);
     EXPECT_THAT(std::span(started).subspan(1), testing::ElementsAre("a", "b", "new", "other", "b"));
+}
+
+// Each address keeps one job waiting, as many addresses do when each sends one request at a time.
+TEST_F(WorkersTest, AFullQueueOfOneJobEachDropsFromWhoeverHadTheMostWhateverTheyAreCalled) {
+    Workers workers({.threads = 1, .clientShare = 3, .maxWaiting = 4});
+    EXPECT_TRUE(workers.Post("sleeper", Job("sleeper", firstOpen)));
+    Await(1);
+    for (int flood = 1; flood <= 4; ++flood) {
+        const std::string client = fmt::format("2001:db8:{}::", flood);
+        EXPECT_TRUE(workers.Post(client, Job(client, firstOpen, 100 + flood)));
+    }
+    // Newcomers on both sides of the flood in the order of names, and the flood taking its place again between them.
+    EXPECT_TRUE(workers.Post("1.2.3.4", Job("1.2.3.4", firstOpen, 1)));
+    EXPECT_TRUE(workers.Post("2001:db8:4::", Job("2001:db8:4::", firstOpen, 110)));
+    EXPECT_TRUE(workers.Post("fe80::1", Job("fe80::1", firstOpen, 1)));
+    EXPECT_THAT(dropped, testing::ElementsAre("2001:db8:4::", "2001:db8:3::", "2001:db8:4::"));
+
+    Open(firstOpen);
+    Await(5);
+    EXPECT_THAT(std::span(started).subspan(1),
+                testing::ElementsAre("2001:db8:1::", "2001:db8:2::", "1.2.3.4", "fe80::1"));
+}
+
+TEST_F(WorkersTest, OfLinesAsLongWhoOweAsMuchTheNewestJobIsDropped) {
+    Workers workers({.threads = 1, .clientShare = 3, .maxWaiting = 3});
+    EXPECT_TRUE(workers.Post("sleeper", Job("sleeper", firstOpen)));
+    Await(1);
+    for (const char* client : {"c", "a", "b", "d"}) EXPECT_TRUE(workers.Post(client, Job(client, firstOpen)));
+    EXPECT_THAT(dropped, testing::ElementsAre("b"));
+    Open(firstOpen);
 }
 
 }  // namespace

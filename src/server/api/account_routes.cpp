@@ -61,6 +61,20 @@ SlowWork WithPassword(const Account& account, std::string password, Refusal othe
             }};
 }
 
+/// A guest or a registration that the queue drops gives back the account that it did not make.
+SlowWork Unmade(const Call& call, SlowWork work) {
+    work.undo = [client = call.request.client](World& world) { world.limits.Unmake(client, world.clock.Now()); };
+    return work;
+}
+
+/// A sign-in or a deletion that the queue drops gives back its try: a password that was never judged is no miss.
+SlowWork Unjudged(const Call& call, const Account& account, SlowWork work) {
+    work.undo = [client = call.request.client, &account](World& world) {
+        world.limits.Forgive(client, account, world.clock.Now());
+    };
+    return work;
+}
+
 JsonWriter Profile(const Account& account) {
     JsonWriter json;
     json.Field("id", account.name).Field("balance", account.balance).Field("email", account.email);
@@ -71,7 +85,7 @@ Answer Guest(const Call& call) {
     RequireQueue(call);
     call.world.limits.TryNewAccount(call.request.client, call.world.clock.Now());
     const std::string password = Secrets::RandomHex(GuestPasswordBytes);
-    return WithHash(call, password, [=, client = call.request.client](World& world, const std::string& hash) {
+    SlowWork work = WithHash(call, password, [=, client = call.request.client](World& world, const std::string& hash) {
         std::string name;
         do {
             name = fmt::format("{}{:07}", Texts::GuestName, Secrets::RandomBelow(GuestNumbers));
@@ -80,6 +94,7 @@ Answer Guest(const Call& call) {
         world.limits.SignedIn(client, account, world.clock.Now());
         return Json(Profile(account).Field("token", world.accounts.IssueToken(account)).Field("password", password));
     });
+    return Unmade(call, std::move(work));
 }
 
 Answer Register(const Call& call) {
@@ -91,15 +106,17 @@ Answer Register(const Call& call) {
     if (const auto clash = call.world.accounts.NameClash(name)) throw *clash;
     RequireQueue(call);
     call.world.limits.TryNewAccount(call.request.client, call.world.clock.Now());
-    return WithHash(call, password, [=, client = call.request.client](World& world, const std::string& hash) {
+    SlowWork work = WithHash(call, password, [=, client = call.request.client](World& world, const std::string& hash) {
         // Someone may have taken the name, or one that draws like it, while the password was hashed.
         if (const auto clash = world.accounts.NameClash(name)) {
             world.limits.Unmake(client, world.clock.Now());
             throw *clash;
         }
-        world.accounts.Create(name, phone, hash);
+        // Its owner is at home here, as after a sign-in.
+        world.limits.SignedIn(client, world.accounts.Create(name, phone, hash), world.clock.Now());
         return Done();
     });
+    return Unmade(call, std::move(work));
 }
 
 Answer Login(const Call& call) {
@@ -107,12 +124,13 @@ Answer Login(const Call& call) {
     Account* account = call.world.accounts.Find(Utf::Trim(call.fields.Text("username")));
     call.world.limits.TryPassword(call.request.client, account, call.world.clock.Now());
     Require(account, Refusals::WrongLogin);
-    return WithPassword(*account, call.fields.Text("password"), Refusals::WrongLogin,
-                        [=, client = call.request.client](World& world) {
-                            world.limits.Forgive(client, *account, world.clock.Now());
-                            world.limits.SignedIn(client, *account, world.clock.Now());
-                            return Json(Profile(*account).Field("token", world.accounts.IssueToken(*account)));
-                        });
+    SlowWork work = WithPassword(*account, call.fields.Text("password"), Refusals::WrongLogin,
+                                 [=, client = call.request.client](World& world) {
+                                     world.limits.Forgive(client, *account, world.clock.Now());
+                                     world.limits.SignedIn(client, *account, world.clock.Now());
+                                     return Json(Profile(*account).Field("token", world.accounts.IssueToken(*account)));
+                                 });
+    return Unjudged(call, *account, std::move(work));
 }
 
 Answer Logout(const Call& call) {
@@ -148,15 +166,16 @@ Answer Delete(const Call& call) {
     Account* account = &call.Player();
     RequireQueue(call);
     call.world.limits.TryPassword(call.request.client, account, call.world.clock.Now());
-    return WithPassword(*account, call.fields.Text("password"), Refusals::WrongPassword,
-                        [=, client = call.request.client](World& world) {
-                            world.limits.Forgive(client, *account, world.clock.Now());
-                            world.league.Cancel(*account);
-                            world.rooms.Evict(*account);
-                            world.accounts.Delete(*account);
-                            world.Announce();
-                            return Done();
-                        });
+    SlowWork work = WithPassword(*account, call.fields.Text("password"), Refusals::WrongPassword,
+                                 [=, client = call.request.client](World& world) {
+                                     world.limits.Forgive(client, *account, world.clock.Now());
+                                     world.league.Cancel(*account);
+                                     world.rooms.Evict(*account);
+                                     world.accounts.Delete(*account);
+                                     world.Announce();
+                                     return Done();
+                                 });
+    return Unjudged(call, *account, std::move(work));
 }
 
 Answer GetAvatar(const Call& call) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string_view>
@@ -39,6 +40,10 @@ struct SlowWork {
 
     Queue queue;
     std::function<Finish()> work;
+    /// Gives back what the request counted against the client, when the queue drops the work before it runs.
+    std::function<void(World&)> undo;
+    /// How much hashing the client has had of late: a full queue drops the work of the client that had the most.
+    std::int64_t owed = 0;
 };
 using Answer = std::variant<Response, SlowWork>;
 

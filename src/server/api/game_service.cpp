@@ -84,7 +84,10 @@ Answer GameService::Handle(const Request& request, bool mayQueue) {
     const bool hasForm = request.method == Request::Method::Post && request.path != AvatarPath;
     const Call call{world, request, Fields(hasForm ? request.body : request.query), id, mayQueue};
     const std::scoped_lock lock(mutex);
-    return route->second->handle(call);
+    Answer answer = route->second->handle(call);
+    if (auto* slow = std::get_if<SlowWork>(&answer); slow && slow->queue == SlowWork::Queue::Hashing)
+        slow->owed = world.limits.HashingOwed(request.client, world.clock.Now()).count();
+    return answer;
 }
 
 void GameService::Serve(Request request, Responder respond) {
@@ -96,7 +99,12 @@ void GameService::Serve(Request request, Responder respond) {
     Workers::Job job{
         .run = [this, respond,
                 work = std::move(slow.work)] { respond(OrRefusal<Response>([&] { return With(work()); })); },
-        .drop = [respond] { respond(Response::Refuse(Refusals::Busy)); },
+        .drop =
+            [this, respond, undo = std::move(slow.undo)] {
+                if (undo) With(undo);
+                respond(Response::Refuse(Refusals::Busy));
+            },
+        .owed = slow.owed,
     };
     Workers& queue = slow.queue == SlowWork::Queue::Hashing ? hashing : files;
     if (!queue.Post(request.client, std::move(job))) respond(Response::Refuse(Refusals::Busy));

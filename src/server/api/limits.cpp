@@ -44,6 +44,7 @@ Limits::Limits()
       accountsOfClient(AccountsOfClient),
       hashingOfClient(HashingOfClient),
       hashingOfAccount(HashingOfAccount),
+      known({.knownFor = KnownFor}),
       speechOfMember(SpeechOfMember) {}
 
 void Limits::TryRoomCode(const Room& room, const Account& player, const std::string& client, const std::string& code,
@@ -60,8 +61,7 @@ void Limits::TryRoomCode(const Room& room, const Account& player, const std::str
 }
 
 bool Limits::IsKnown(const std::string& client, const Account& account, Time now) const {
-    const auto found = signedInAt.find({account.key, client});
-    return found != signedInAt.end() && now - found->second < KnownFor;
+    return known.IsKnown(account.key, client, now);
 }
 
 void Limits::RequireHashing(const std::string& client, const Account* account, Time now) const {
@@ -91,7 +91,7 @@ void Limits::Forgive(const std::string& client, const Account& account, Time now
 }
 
 void Limits::SignedIn(const std::string& client, const Account& account, Time now) {
-    signedInAt.insert_or_assign({account.key, client}, now);
+    known.Add(account.key, client, now);
 }
 
 void Limits::TryNewAccount(const std::string& client, Time now) {
@@ -133,7 +133,7 @@ void Limits::Forget(Time now) {
     accountsOfClient.Forget(now);
     hashingOfClient.Forget(now);
     hashingOfAccount.Forget(now);
-    std::erase_if(signedInAt, [&](const auto& entry) { return now - entry.second >= KnownFor; });
+    known.Forget(now);
     speechOfMember.Forget(now);
     std::erase_if(hushed, [&](int key) { return speechOfMember.Has(key, now, SpeechOfMember.Capacity()); });
 }

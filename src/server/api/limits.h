@@ -1,11 +1,10 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <unordered_set>
-#include <utility>
 
 #include "server/allowance.h"
+#include "server/api/known_addresses.h"
 #include "server/lobby/room.h"
 
 namespace ludo::server {
@@ -36,7 +35,7 @@ public:
     void TryPassword(const std::string& client, const Account* account, Time now);
     /// The password was right.
     void Forgive(const std::string& client, const Account& account, Time now);
-    /// The account signed in from this address.
+    /// The account signed in from this address, or was made there.
     void SignedIn(const std::string& client, const Account& account, Time now);
 
     /// Before a guest or a registration: refuses while the address has made too many accounts, or had too many
@@ -49,6 +48,9 @@ public:
     /// too many passwords hashed of late, and counts one for both; at one of the account's known addresses, for the
     /// address only.
     void TryNewPassword(const std::string& client, const Account& account, Time now);
+
+    /// How much hashing the address has had of late: how long until it has its whole allowance back.
+    Millis HashingOwed(const std::string& client, Time now) const { return hashingOfClient.WholeAt(client, now) - now; }
 
     /// Whether a member's voice take, of `audio` length, may go out to the room; counts it when it may. One who holds
     /// the talk key can only speak as fast as time passes.
@@ -71,8 +73,7 @@ private:
     Allowance<std::string> accountsOfClient;
     Allowance<std::string> hashingOfClient;
     Allowance<int> hashingOfAccount;
-    /// When each account last signed in from each address.
-    std::map<std::pair<int, std::string>, Time> signedInAt;
+    KnownAddresses known;
     Allowance<int> speechOfMember;
     /// Members who flooded since they last had their whole allowance, so that a flood is logged once.
     std::unordered_set<int> hushed;

@@ -1,6 +1,7 @@
 #include "server/api/workers.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace ludo::server {
 
@@ -21,9 +22,13 @@ bool Workers::HasRoom(const std::string& client) {
     return HasRoomLocked(client);
 }
 
-Workers::Job Workers::TakeNewestOfLongest() {
-    const auto longest = std::ranges::max_element(lines, {}, [](const auto& entry) { return entry.second.size(); });
-    Job job = std::move(longest->second.back());
+Workers::Job Workers::TakeDropped() {
+    // Not by the client's name: whichever sorted first would lose its job every time.
+    const auto longest = std::ranges::max_element(lines, {}, [](const auto& entry) {
+        const auto& [number, job] = entry.second.back();
+        return std::tuple(entry.second.size(), job.owed, number);
+    });
+    Job job = std::move(longest->second.back().second);
     longest->second.pop_back();
     --waiting;
     if (longest->second.empty()) {
@@ -38,10 +43,10 @@ bool Workers::Post(const std::string& client, Job job) {
     {
         const std::scoped_lock lock(mutex);
         if (!HasRoomLocked(client)) return false;
-        if (waiting >= size.maxWaiting) dropped = TakeNewestOfLongest();
+        if (waiting >= size.maxWaiting) dropped = TakeDropped();
         auto& line = lines[client];
         if (line.empty()) turns.push_back(client);
-        line.push_back(std::move(job));
+        line.emplace_back(posts++, std::move(job));
         ++waiting;
         posted.notify_one();
     }
@@ -65,7 +70,7 @@ void Workers::Run(const std::stop_token& stop) {
         const std::string client = std::move(turns.front());
         turns.pop_front();
         const auto line = lines.find(client);
-        const Job job = std::move(line->second.front());
+        const Job job = std::move(line->second.front().second);
         line->second.pop_front();
         --waiting;
         if (line->second.empty()) {

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -17,8 +18,9 @@ namespace ludo::server {
 /// line of its own, and the threads serve the lines in turn: a client that posts a hundred jobs waits for them itself,
 /// while the next client's job is taken after at most one of its.
 ///
-/// A full queue still takes the job of a client that has none waiting, and drops in its place the newest job of the
-/// client that has the most, so that however many others keep it full, a newcomer waits only for one round.
+/// A full queue still takes the job of a client that has none waiting, and drops in its place a job of the client that
+/// has the most waiting: of those that have as many, the one that owes the most, and of those the newest job. A
+/// newcomer owes less than those that keep the queue full, so that however many they are, it waits only for one round.
 class Workers {
 public:
     struct Size {
@@ -28,11 +30,15 @@ public:
         std::size_t maxWaiting = 512;
     };
 
-    /// What a job does when a thread takes it, and what it does instead when it is dropped from the queue. Either
-    /// runs on another thread, and neither runs if the workers stop first.
+    /// What a job does when a thread takes it, and what it does instead when it is dropped from the queue. `run` runs
+    /// on one of the workers' threads, `drop` on the thread whose `Post` pushed the job out; neither runs if the
+    /// workers stop first.
     struct Job {
         std::function<void()> run;
         std::function<void()> drop;
+        /// How much the client has asked for of late, in the poster's measure, such as when its allowance is whole
+        /// again. A full queue drops the job of the client that owes the most.
+        std::int64_t owed = 0;
     };
 
     explicit Workers(Size size);
@@ -48,16 +54,18 @@ public:
 private:
     void Run(const std::stop_token& stop);
     bool HasRoomLocked(const std::string& client) const;
-    /// Takes the newest job of the client with the most waiting out of the queue.
-    Job TakeNewestOfLongest();
+    /// Takes out of the queue the job that a full queue gives up for a newcomer's.
+    Job TakeDropped();
 
     Size size;
     std::mutex mutex;
     std::condition_variable_any posted;
-    std::map<std::string, std::deque<Job>> lines;
+    /// Each job with its number in the order of posting.
+    std::map<std::string, std::deque<std::pair<std::uint64_t, Job>>> lines;
     /// The clients with jobs waiting, in the order in which they are served next.
     std::deque<std::string> turns;
     std::size_t waiting = 0;
+    std::uint64_t posts = 0;
     std::vector<std::jthread> threads;
 };
 

@@ -80,7 +80,10 @@ const LeagueRecord& League::RecordOf(const Account& account) {
         records = TallyLeague(ledger.LeagueResults(week));
         tallied = ledger.Revision();
     }
-    return records[account.key];
+    // Asking adds no record, so that those who never played take no room.
+    static const LeagueRecord none;
+    const auto found = records.find(account.key);
+    return found == records.end() ? none : found->second;
 }
 
 int League::Used(const Account& account, GameKind kind) {
