@@ -53,10 +53,26 @@ TaskOf<LoginOutcome> TryLogin(RememberedLogin login) {
     const Form form{{"username", login.user}, {"password", login.pass}};
     const Reply reply = co_await Api::Post("/api/login", form, Api::Anonymous);
     std::optional<Profile> profile = Admitted(reply);
-    if (reply.status == Api::Status::SignedOut) RememberedLogin::Unmark(login);
+    if (reply.status == Api::Status::SignedOut) RememberedLogin::SetAside(login);
     if (profile) {
         RememberedLogin::Save(login.user, login.pass);
         if (profile->id.empty()) profile->id = login.user;
+    }
+    co_return Automatic(reply, std::move(profile));
+}
+
+/// With the login of an earlier version that the server inside the game did not know, at a server with nothing stored.
+/// None when this server refuses it, which is then free to make a guest of its own.
+TaskOf<std::optional<LoginOutcome>> TryEarlier(RememberedLogin earlier) {
+    const Form form{{"username", earlier.user}, {"password", earlier.pass}};
+    const Reply reply = co_await Api::Post("/api/login", form, Api::Anonymous);
+    std::optional<Profile> profile = Admitted(reply);
+    if (profile) {
+        RememberedLogin::KeepEarlier(earlier);
+        if (profile->id.empty()) profile->id = earlier.user;
+    } else if (reply.status == Api::Status::SignedOut) {
+        RememberedLogin::EarlierRefused();
+        co_return std::nullopt;
     }
     co_return Automatic(reply, std::move(profile));
 }
@@ -95,8 +111,11 @@ TaskOf<LoginOutcome> AccountRequests::AutoEnter() {
     const RememberedLogin login = RememberedLogin::Load();
     // A new guest would be remembered in place of the login whose password cannot be read.
     if (!login.on || login.unreadable) co_return LoginOutcome{};
-    if (login.user.empty() || login.pass.empty()) co_return co_await CreateGuest();
-    co_return co_await TryLogin(login);
+    if (!login.user.empty() && !login.pass.empty()) co_return co_await TryLogin(login);
+    if (const std::optional<RememberedLogin> earlier = RememberedLogin::Earlier()) {
+        if (std::optional<LoginOutcome> outcome = co_await TryEarlier(*earlier)) co_return std::move(*outcome);
+    }
+    co_return co_await CreateGuest();
 }
 
 TaskOf<LoginOutcome> AccountRequests::SignInAgain() {

@@ -51,7 +51,8 @@ struct LoginOutcome {
 namespace AccountRequests {
 
 /// Logs in with the login remembered for this server, or where there is none as a new guest, who is then remembered.
-/// No profile when remembering is off or the attempt fails; the notice speaks only of a server that could not be
+/// A server with nothing stored is first offered an earlier version's login, once (`RememberedLogin::Earlier`). No
+/// profile when remembering is off or the attempt fails; the notice speaks only of a server that could not be
 /// reached or that asks the player to wait.
 TaskOf<LoginOutcome> AutoEnter();
 /// Logs in again with the remembered login, once the server no longer takes the token. Unlike `AutoEnter` it never

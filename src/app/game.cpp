@@ -6,10 +6,13 @@
 #include <fmt/format.h>
 
 #include "account/online_services.h"
+#include "account/remembered_login.h"
 #include "app/first_scene.h"
+#include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/user_profile.h"
 #include "look/ludo_lang.h"
+#include "server/store/accounts.h"
 #include "session/server_address.h"
 
 namespace ludo {
@@ -40,6 +43,16 @@ constexpr std::string_view AddressExample = "http://127.0.0.1:8093";
 
 /// How to start a second player, as it is typed.
 constexpr std::string_view SecondPlayer = "ludo --profile DIR";
+
+/// Whether the store of the server inside the game has an account that `user` signs in to; none when it cannot be read.
+std::optional<bool> BuiltInHas(const std::filesystem::path& dataFolder, const std::string& user) {
+    try {
+        return server::HasAccount(dataFolder, user);
+    } catch (const std::exception& error) {
+        Log::Warn("The store of the server inside the game cannot be read: {}", error.what());
+        return std::nullopt;
+    }
+}
 
 void RequireWebAddress(const std::string& flag, const std::string& address) {
     if (const std::string issue = ServerAddress::Issue(address); !issue.empty()) throw BadAddress(flag, address, issue);
@@ -90,6 +103,9 @@ Game::Game(const GameOptions& options)
     } catch (const server::FolderTaken&) {
         throw AlreadyRunning(UserProfile::ConfigFolder());
     }
+    if (serverOptions.dataFolder.empty()) serverOptions.dataFolder = UserProfile::DataFolder() / "server";
+    // Before the server inside the game has its store open, and whichever server this run plays on.
+    RememberedLogin::SortEarlier([&](const std::string& user) { return BuiltInHas(serverOptions.dataFolder, user); });
     if (options.server.empty()) StartServer();
     if (localServer) {
         ServerAddress::SetBuiltIn(localServer->BaseUrl());
@@ -104,7 +120,6 @@ Game::Game(const GameOptions& options)
 }
 
 void Game::StartServer() {
-    if (serverOptions.dataFolder.empty()) serverOptions.dataFolder = UserProfile::DataFolder() / "server";
     try {
         localServer = std::make_unique<server::LocalServer>(serverOptions);
     } catch (const server::FolderTaken&) {

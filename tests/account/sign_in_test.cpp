@@ -1,5 +1,6 @@
 #include "session/sign_in.h"
 
+#include <algorithm>
 #include <future>
 #include <map>
 #include <mutex>
@@ -7,6 +8,8 @@
 #include "account/ludo_account_ui.h"
 #include "account/remembered_login.h"
 #include "engine/canvas/text_field.h"
+#include "engine/core/utf.h"
+#include "engine/net/url.h"
 #include "engine/platform/files.h"
 #include "engine/platform/key_store.h"
 #include "engine/platform/resources.h"
@@ -339,7 +342,7 @@ TEST_F(SignInTest, EachServerKeepsALoginOfItsOwnAndHearsNoOther) {
     EXPECT_TRUE(RememberedLogin::Load().guest);
 }
 
-TEST_F(SignInTest, ARefusalUnmarksOnlyTheGuestOfTheServerThatRefusedIt) {
+TEST_F(SignInTest, ARefusedGuestIsSetAsideAndOnlyTheServerThatRefusedItStopsWarningOfIt) {
     FixedReplies other;
     RememberedLogin::SaveGuest("红", "inside-secret");
     ServerAddress::SetBase(other.Origin());
@@ -349,8 +352,136 @@ TEST_F(SignInTest, ARefusalUnmarksOnlyTheGuestOfTheServerThatRefusedIt) {
     EXPECT_EQ(Typed("邮箱或账号"), "蓝");
     EXPECT_FALSE(RememberedLogin::Load().guest);
 
+    // Another login there takes the guest's place, and not its copy.
+    other.Answer("/api/login", 200, R"({"id":"amy","token":"T1"})");
+    Fill("邮箱或账号", "amy");
+    Fill("密码", "secret");
+    robot.Tap("进入大厅");
+    ASSERT_TRUE(StepUntil([] { return SignIn::signedIn; }));
+    EXPECT_EQ(Settings::GetString("ludo.aside.user@" + other.Origin()), "蓝");
+    EXPECT_EQ(KeyStore::Unseal(Settings::GetString("ludo.aside.pass@" + other.Origin())), "friend-secret");
+
     ServerAddress::SetBuiltIn(server.Origin());
     EXPECT_TRUE(RememberedLogin::Load().guest);
+}
+
+/// A profile of a version that kept one login for whatever server it played on, its last one a guest of a friend's.
+void WriteAsAnEarlierVersion(std::string_view guest, std::string_view pass) {
+    Settings::SetInt("ludo.remember", 1);
+    Settings::SetString("ludo.user", guest);
+    Settings::SetString("ludo.pass", KeyStore::Seal(pass).value());
+    Settings::SetString("ludo.guest", guest);
+}
+
+/// Neither its name nor its password is in any of `requests`.
+void HeardNothingOf(const std::vector<std::string>& requests, std::string_view user, std::string_view pass) {
+    for (const std::string& request : requests) {
+        EXPECT_THAT(request, Not(AnyOf(HasSubstr(UrlEscape(user)), HasSubstr(pass)))) << request;
+    }
+}
+
+TEST_F(SignInTest, AnEarlierVersionsGuestOfAFriendsServerComesBackThereWhicheverServerComesFirst) {
+    for (const bool friendFirst : {false, true}) {
+        SCOPED_TRACE(friendFirst ? "the friend's server first" : "the server inside the game first");
+        UserProfile::OpenTemporary();
+        FixedReplies inside;
+        FixedReplies friends;
+        inside.Answer("/api/guest", 200, R"({"id":"红","token":"T1","password":"inside-secret","balance":7})");
+        friends.Answer("/api/login", 200, R"({"id":"蓝","token":"T2","balance":30})");
+        WriteAsAnEarlierVersion("蓝", "friend-secret");
+        RememberedLogin::SortEarlier([](const std::string&) { return false; });
+
+        const auto startOn = [&](bool atFriends) {
+            atFriends ? ServerAddress::SetBase(friends.Origin()) : ServerAddress::SetBuiltIn(inside.Origin());
+            Restart();
+            ASSERT_TRUE(StepUntil([] { return SignIn::signedIn; }));
+            EXPECT_EQ(SignIn::userId, atFriends ? "蓝" : "红");
+        };
+        startOn(friendFirst);
+        startOn(!friendFirst);
+        // Each start after that signs in with the server's own login.
+        inside.Answer("/api/login", 200, R"({"id":"红","token":"T3"})");
+        startOn(false);
+        startOn(true);
+
+        HeardNothingOf(inside.Requests(), "蓝", "friend-secret");
+        EXPECT_THAT(inside.Requests("/api/login").at(0), HasSubstr("password=inside-secret"));
+        EXPECT_EQ(friends.Requests("/api/login").size(), 2u);
+        EXPECT_TRUE(friends.Requests("/api/guest").empty());
+        HeardNothingOf(friends.Requests(), "红", "inside-secret");
+        EXPECT_TRUE(RememberedLogin::Load().guest);
+    }
+}
+
+TEST_F(SignInTest, AnEarlierLoginThatAServerRefusesIsOfferedOnceToEachOtherServer) {
+    FixedReplies first;
+    FixedReplies second;
+    WriteAsAnEarlierVersion("蓝", "friend-secret");
+    RememberedLogin::SortEarlier([](const std::string&) { return false; });
+    const auto startOn = [&](const FixedReplies& at) {
+        ServerAddress::SetBase(at.Origin());
+        Restart();
+    };
+    const auto offers = [&] {
+        return std::ranges::count_if(first.Requests("/api/login"),
+                                     [](const std::string& request) { return Contains(request, "friend-secret"); });
+    };
+
+    // Busy is no answer: the next start asks again. Refused, it makes a guest of its own there, and asks no more.
+    first.Answer("/api/login", 503, "服务器正忙，请稍后再试");
+    startOn(first);
+    AwaitForm();
+    ASSERT_TRUE(Awaits("服务器正忙，请稍后再试"));
+    first.Answer("/api/login", 401, "账号或密码错误");
+    first.Answer("/api/guest", 200, R"({"id":"绿","token":"T1","password":"made","balance":0})");
+    startOn(first);
+    ASSERT_TRUE(StepUntil([] { return SignIn::userId == "绿"; }));
+    startOn(first);
+    ASSERT_TRUE(StepUntil([&] { return first.Requests("/api/login").size() == 3; }));
+    robot.Frames(5);
+    EXPECT_EQ(offers(), 2);
+    EXPECT_EQ(first.Requests("/api/guest").size(), 1u);
+
+    second.Answer("/api/login", 200, R"({"token":"T2"})");
+    startOn(second);
+    ASSERT_TRUE(StepUntil([] { return SignIn::userId == "蓝"; }));
+    EXPECT_TRUE(RememberedLogin::Load().guest);
+}
+
+TEST_F(SignInTest, AnEarlierLoginThatTheServerInsideKnowsStaysItsOwnAndGoesNowhereElse) {
+    FixedReplies other;
+    other.Answer("/api/guest", 200, R"({"id":"蓝","token":"T2","password":"friend-secret","balance":0})");
+    WriteAsAnEarlierVersion("红", "inside-secret");
+    // While its store cannot be read, nothing is decided.
+    RememberedLogin::SortEarlier([](const std::string&) { return std::nullopt; });
+    RememberedLogin::SortEarlier([](const std::string& user) { return user == "红"; });
+    RememberedLogin::SortEarlier([](const std::string&) { return false; });
+
+    ServerAddress::SetBase(other.Origin());
+    LudoAccountUI::Open({});
+    ASSERT_TRUE(StepUntil([] { return SignIn::signedIn; }));
+    EXPECT_EQ(SignIn::userId, "蓝");
+    HeardNothingOf(other.Requests(), "红", "inside-secret");
+
+    ServerAddress::SetBuiltIn(server.Origin());
+    EXPECT_EQ(RememberedLogin::Load().pass, "inside-secret");
+    EXPECT_TRUE(RememberedLogin::Load().guest);
+}
+
+TEST_F(SignInTest, AnEarlierDontRememberStaysChosenOnEveryServer) {
+    FixedReplies other;
+    Settings::SetInt("ludo.remember", 0);
+    RememberedLogin::SortEarlier([](const std::string&) { return false; });
+    for (const bool inside : {true, false}) {
+        inside ? ServerAddress::SetBuiltIn(server.Origin()) : ServerAddress::SetBase(other.Origin());
+        Restart();
+        AwaitForm();
+        EXPECT_FALSE(Ticked());
+    }
+    for (FixedReplies* each : {&server, &other}) {
+        EXPECT_TRUE(each->Requests("/api/guest").empty());
+        EXPECT_TRUE(each->Requests("/api/login").empty());
+    }
 }
 
 TEST_F(SignInTest, OnlyStatus200Deletes) {

@@ -51,6 +51,8 @@ struct BadLine::End {
     bool silent = false;
     bool channel = false;
     bool cut = false;
+    /// It is the server's end of its link.
+    bool server = false;
 };
 
 struct BadLine::Link {
@@ -102,7 +104,9 @@ void BadLine::CutChannels() {
 
 void BadLine::Accept() {
     for (int client; (client = accept(listener, nullptr, nullptr)) >= 0;) {
-        links.emplace_back(client, socket(AF_INET, SOCK_STREAM, 0)).server.connectTo = upstreamPort;
+        End& server = links.emplace_back(client, socket(AF_INET, SOCK_STREAM, 0)).server;
+        server.connectTo = upstreamPort;
+        server.server = true;
     }
 }
 
@@ -144,6 +148,7 @@ void BadLine::Deliver(End& to) {
             if (to.cut) return;
         }
         to.cut = send(to.socket, piece.bytes.data(), piece.bytes.size(), MSG_NOSIGNAL) < 0 || piece.thenCut;
+        if (to.server) reachedServer += piece.bytes;
     }
 }
 

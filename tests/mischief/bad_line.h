@@ -39,6 +39,8 @@ public:
     /// While it is set, every request whose first line contains it waits at the line until it is cleared.
     std::string holdRequests;
     Tally tally;
+    /// Every byte that has reached the server, in the order in which it went.
+    std::string reachedServer;
 
 private:
     struct End;

@@ -5,11 +5,16 @@
 #include "account/portrait.h"
 #include "account/remembered_login.h"
 #include "engine/canvas/text_field.h"
+#include "engine/net/url.h"
 #include "engine/platform/desktop_bridge.h"
 #include "engine/platform/image_codec.h"
+#include "engine/platform/key_store.h"
+#include "engine/platform/settings.h"
+#include "engine/platform/user_profile.h"
 #include "india/india_probe.h"
 #include "look/ludo_lang.h"
 #include "match/ludo_match.h"
+#include "mischief/bad_line.h"
 #include "play/room_play.h"
 #include "scripted_player/scripted_player.h"
 #include "session/current_room.h"
@@ -19,8 +24,44 @@
 namespace ludo {
 namespace {
 
+using testing::HasSubstr;
+using testing::Not;
+
 class AccountPlay : public RoomPlay {
 protected:
+    /// A friend's server, behind a line that keeps what reaches it.
+    struct FriendsServer {
+        TemporaryFolder data;
+        server::LocalServer server{{.dataFolder = data.Path(), .manualClock = true, .quickStorage = true}};
+        BadLine line{server.Port(), 1};
+    };
+
+    /// As the versions before logins were kept for each server left a profile: one login, here a guest's, under the
+    /// plain keys, whichever server it was for.
+    void WriteAsAnEarlierVersion(const ScriptedPlayer& guest) {
+        game.reset();
+        UserProfile::Open(options.profile);
+        Settings::SetInt("ludo.remember", 1);
+        Settings::SetString("ludo.user", guest.name);
+        Settings::SetString("ludo.pass", KeyStore::Seal(guest.password).value());
+        Settings::SetString("ludo.guest", guest.name);
+        Settings::Flush();
+    }
+
+    /// Starts the game on the friend's server, or without one on the server inside the game, and waits for the player
+    /// to be signed in.
+    void StartOn(FriendsServer* friends) {
+        options.server = friends ? friends->line.Origin() : "";
+        Launch();
+        if (friends) {
+            game->beforeFrame = [line = &friends->line, realTime = game->beforeFrame](double seconds) {
+                line->Pump();
+                return realTime(seconds);
+            };
+        }
+        ASSERT_TRUE(game->WaitUntil(10, [] { return SignIn::signedIn; }));
+    }
+
     void Fill(std::string_view field, std::string text) {
         game->Tap(*Scene::Find(field));
         game->Press(Key::SelectAll);
@@ -390,6 +431,49 @@ TEST_F(AccountPlay, AnInviteToAnotherServerLeavesTheGuestOfThisOneAsItWas) {
     LaunchToHome();
     EXPECT_EQ(SignIn::userId, guest);
     EXPECT_TRUE(RememberedLogin::Load().guest);
+}
+
+TEST_F(AccountPlay, AnEarlierVersionsGuestOfAFriendsServerComesBackThereWhicheverServerComesFirst) {
+    FriendsServer friends;
+    for (const bool friendFirst : {false, true}) {
+        SCOPED_TRACE(friendFirst ? "the friend's server first" : "the server inside the game first");
+        const ScriptedPlayer earlier(friends.server.Port());
+        options.profile = profile.Path() / (friendFirst ? "friends-first" : "inside-first");
+        WriteAsAnEarlierVersion(earlier);
+        friends.line.reachedServer.clear();
+
+        // Then each start signs in with that server's own login.
+        const std::filesystem::path insideStore = UserProfile::DataFolder() / "server";
+        for (const bool atFriends : {friendFirst, !friendFirst, false, true}) {
+            const bool storeWasThere = std::filesystem::exists(insideStore);
+            StartOn(atFriends ? &friends : nullptr);
+            EXPECT_EQ(SignIn::userId == earlier.name, atFriends) << SignIn::userId;
+            // Looking for the account there makes no store.
+            if (atFriends) EXPECT_EQ(std::filesystem::exists(insideStore), storeWasThere);
+        }
+        Snap(friendFirst ? "earlier-guest-friends-first" : "earlier-guest-inside-first");
+        EXPECT_THAT(friends.line.reachedServer, HasSubstr("username=" + UrlEscape(earlier.name)));
+        EXPECT_THAT(friends.line.reachedServer, Not(HasSubstr("/api/guest")));
+    }
+}
+
+TEST_F(AccountPlay, AnEarlierVersionsGuestOfTheServerInsideStaysThereAndReachesNoOther) {
+    FriendsServer friends;
+    UserProfile::Open(options.profile);
+    std::optional<ScriptedPlayer> own;
+    {
+        const server::LocalServer inside({.dataFolder = UserProfile::DataFolder() / "server", .quickStorage = true});
+        own.emplace(inside.Port());
+    }
+    WriteAsAnEarlierVersion(*own);
+
+    StartOn(&friends);
+    EXPECT_NE(SignIn::userId, own->name);
+    StartOn(nullptr);
+    EXPECT_EQ(SignIn::userId, own->name);
+    EXPECT_TRUE(RememberedLogin::Load().guest);
+    EXPECT_THAT(friends.line.reachedServer, Not(HasSubstr(UrlEscape(own->name))));
+    EXPECT_THAT(friends.line.reachedServer, Not(HasSubstr(UrlEscape(own->password))));
 }
 
 TEST_F(AccountPlay, ATokenTheServerEndsSignsInAgainElseLeadsToTheForm) {

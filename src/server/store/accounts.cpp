@@ -116,4 +116,10 @@ void Accounts::SetAvatar(const Account& account, const std::string& picture) {
     statement.exec();
 }
 
+bool HasAccount(const std::filesystem::path& dataFolder, const std::string& login) {
+    if (!std::filesystem::exists(Database::FileIn(dataFolder))) return false;
+    Database database(dataFolder);
+    return Accounts(database).Find(login) != nullptr;
+}
+
 }  // namespace ludo::server

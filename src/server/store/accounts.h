@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -62,5 +63,9 @@ private:
     std::unordered_map<int, Account> loaded;
     std::unordered_map<std::string, Account*> byDigest;
 };
+
+/// Whether the database of `dataFolder` has a live account that `login` signs in to; false where there is no database
+/// yet, which this does not make. Only for a folder that no server has open. Throws as `Database` does.
+bool HasAccount(const std::filesystem::path& dataFolder, const std::string& login);
 
 }  // namespace ludo::server

@@ -107,7 +107,7 @@ void RekeyNames(Database& database) {
 
 std::string PrivateFile(const std::filesystem::path& folder) {
     namespace fs = std::filesystem;
-    const fs::path file = folder / "ludo.db";
+    const fs::path file = Database::FileIn(folder);
     if (!fs::exists(file)) {
         std::ofstream(file).close();
         fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
@@ -116,6 +116,10 @@ std::string PrivateFile(const std::filesystem::path& folder) {
 }
 
 }  // namespace
+
+std::filesystem::path Database::FileIn(const std::filesystem::path& dataFolder) {
+    return dataFolder / "ludo.db";
+}
 
 Database::Database(const std::filesystem::path& dataFolder, bool skipSync)
     : connection(PrivateFile(dataFolder), SQLite::OPEN_READWRITE, BusyTimeoutMs) {

@@ -23,6 +23,9 @@ public:
     /// Makes the file, readable by its owner alone, and its tables when they are missing.
     explicit Database(const std::filesystem::path& dataFolder, bool skipSync = false);
 
+    /// The file of a data folder's database, whether or not it is there yet.
+    static std::filesystem::path FileIn(const std::filesystem::path& dataFolder);
+
     /// Rolls back unless it is committed.
     SQLite::Transaction Begin() { return SQLite::Transaction(connection, SQLite::TransactionBehavior::IMMEDIATE); }
 
