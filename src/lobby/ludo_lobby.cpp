@@ -29,8 +29,12 @@ void LudoLobby::Open(int room, std::string word) {
     LudoAccountUI::ShowChip(false);
     LudoLobby& lobby = Object::Create("大厅").Add<LudoLobby>();
     current = lobby;
+    if (room > 0) {
+        // What is behind stays on show until the room answers: the player was on its board a moment ago.
+        lobby.Shell().Hide();
+        return lobby.Entry().Return(room, std::move(word));
+    }
     lobby.ShowGamePick();
-    if (room > 0) return lobby.Entry().Return(room, std::move(word));
     if (!word.empty()) lobby.Shell().FlashLine(word);
 
     LaunchLink link = LaunchLink::Parse(Device::LaunchAddress());
