@@ -4,6 +4,7 @@
 
 #include "account/portrait.h"
 #include "account/remembered_login.h"
+#include "board/effects/ludo_orbit_guide.h"
 #include "engine/canvas/text_field.h"
 #include "engine/core/scope_exit.h"
 #include "engine/platform/desktop_bridge.h"
@@ -95,6 +96,8 @@ protected:
     void ComeBackIntoTheMatch(Board board, const std::function<bool()>& mayThrow,
                               const std::function<bool()>& mayPick) {
         StartPractice(board);
+        // The word must not go with the side panel.
+        game->Tap("收");
         const int room = CurrentRoom::id;
         bool homeShown = false;
         const std::function<double(double)> step = game->beforeFrame;
@@ -130,11 +133,12 @@ protected:
                     break;
             }
             ASSERT_TRUE(Eventually([&] { return SignIn::signedIn && SignIn::token != first; }));
-            AwaitBoard();
-            EXPECT_EQ(CurrentRoom::id, room);
+            // Said only once back on the board.
             game->WaitFor("已重新登录，没送到的请再点一次");
+            EXPECT_EQ(CurrentRoom::id, room);
             EXPECT_FALSE(homeShown);
             if (meeting == Meeting::Refused) Snap(board == Board::India ? "token-ended-india" : "token-ended-classic");
+            if (LudoOrbitGuide::Blocking()) game->Tap("知道了");
 
             ASSERT_TRUE(game->WaitUntil(90, mayThrow));
             Server().QueueDice({6});
