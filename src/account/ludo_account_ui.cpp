@@ -8,6 +8,7 @@
 #include "account/remembered_login.h"
 #include "audio/ludo_sfx.h"
 #include "engine/core/log.h"
+#include "engine/platform/input.h"
 #include "session/api.h"
 #include "session/current_room.h"
 
@@ -61,6 +62,7 @@ void LudoAccountUI::Update() {
     LudoSfx::PumpMusic(*this);
     LudoSfx::PumpSfx(*this);
     if (std::exchange(tokenRefused, false) && session) Run(SignInAgain());
+    if (comeback.room > 0 && !session && Input::CurrentPointer().pressed) comeback.tapLost = true;
 }
 
 Task LudoAccountUI::AutoEnter() {
@@ -77,7 +79,8 @@ Task LudoAccountUI::SignInAgain() {
     // Should the server refuse the new token as well, asking it again and again would get no further.
     constexpr double LeastSpacing = 30;
     Log::Warn("[LudoNet] The server no longer accepts this player's token; signing in again");
-    comeback = {.user = SignIn::userId, .room = CurrentRoom::id};
+    const Pointer& finger = Input::CurrentPointer();
+    comeback = {.user = SignIn::userId, .room = CurrentRoom::id, .tapLost = finger.down || finger.released};
     const bool lostChange = Api::TakeLostChanges();
     CloseSession();
 
@@ -86,7 +89,7 @@ Task LudoAccountUI::SignInAgain() {
     lastSignInAgain = Clock::RealNow();
     if (outcome.profile) {
         // The form that the player would otherwise land on tells them why; here nothing would.
-        if (lostChange) comeback.word = "已重新登录，没送到的请再点一次";
+        if (lostChange || (comeback.room > 0 && comeback.tapLost)) comeback.word = "已重新登录，没送到的请再点一次";
         EnterLobby(*outcome.profile);
         co_return;
     }

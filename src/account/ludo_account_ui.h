@@ -97,7 +97,9 @@ private:
         std::string user;
         /// 0 for none.
         int room = 0;
-        /// What to say once back: empty unless a request of the player's was lost.
+        /// A tap on the room's board was lost with it: under way as the board closed, or made while signing in again.
+        bool tapLost = false;
+        /// What to say once back: empty unless a request or a tap of the player's was lost.
         std::string word;
     };
     Comeback comeback;

@@ -87,6 +87,7 @@ void LudoVoice::Hear(int seq, int seat, std::string player) {
 void LudoVoice::Press() {
     if (!buttonsOn || holding || !ActiveAndEnabled()) return;
     holding = true;
+    unstarted.reset();
     View().PaintKey(true);
     LudoSfx::SetHoldSilent(true);
     View().ShowTalkHold();
@@ -95,6 +96,10 @@ void LudoVoice::Press() {
 }
 
 void LudoVoice::Release() {
+    // So that a press that outlasts the card still ends with it.
+    if (const std::optional<TalkResult> refusal = std::exchange(unstarted, std::nullopt)) {
+        return View().ShowTalkResult(*refusal);
+    }
     FinishHold(!Input::FocusLost());
 }
 
@@ -113,7 +118,10 @@ void LudoVoice::Wake() {
 }
 
 void LudoVoice::Update() {
-    if (Input::FocusLost()) FinishHold(false);
+    if (Input::FocusLost()) {
+        unstarted.reset();
+        FinishHold(false);
+    }
     if (take && take->TimeIsUp()) FinishHold(true);
     if (take) take->PullLive();
     TakeLive();
@@ -121,6 +129,7 @@ void LudoVoice::Update() {
 }
 
 void LudoVoice::OnDisable() {
+    unstarted.reset();
     FinishHold(false);
     playback.StopTalk(View());
 }
@@ -151,14 +160,12 @@ Task LudoVoice::BeginMic() {
         take = VoiceTake::Begin(*microphone);
         if (take) co_return;
     }
+    // Granted, as it always is where the system asks for none, as on the desktop: the microphone itself is missing.
+    const TalkResult refusal = granted ? TalkResults::NoMicrophone : TalkResults::NeedsMicrophone;
+    if (holding) unstarted = refusal;
     LetGo();
-    if (granted) {
-        // As it always is where the system asks for none, as on the desktop: the microphone itself is missing.
-        View().ShowTalkResult(TalkResults::NoMicrophone);
-    } else {
-        View().ShowTalkResult(TalkResults::NeedsMicrophone);
-        Bridge::Current().OpenPermissionSettings();
-    }
+    View().ShowTalkResult(refusal);
+    if (!granted) Bridge::Current().OpenPermissionSettings();
 }
 
 void LudoVoice::LetGo() {

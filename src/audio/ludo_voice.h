@@ -42,6 +42,8 @@ public:
     /// The talk key comes up: the take is sent, unless it came up because the window lost the focus.
     void Release();
     bool Holding() const { return holding; }
+    /// The talk key is still down after a press whose take could not start. What stopped it stays said meanwhile.
+    bool HeldInVain() const { return unstarted.has_value(); }
     /// For the talk sheet, every frame of a hold.
     VoiceMeter Meter() const { return take ? take->Meter() : VoiceMeter::Measure({}, 1); }
 
@@ -71,6 +73,8 @@ private:
     bool muted = false;
     bool holding = false;
 
+    /// Why the take of the press that still holds the key could not start; said again when the key comes up.
+    std::optional<TalkResult> unstarted;
     TaskHandle micStart;
     std::optional<VoiceTake> take;
     Channel channel{{.reconnect = true, .pause = 0.4}};

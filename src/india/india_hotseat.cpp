@@ -136,6 +136,10 @@ const IndiaTable& IndiaHotseat::Table() const {
     return parts->table;
 }
 
+void IndiaHotseat::Tell(std::string_view text) {
+    parts->play->Tell(text);
+}
+
 void IndiaHotseat::Update() {
     if (!parts->table.walking) parts->pieces.Arrange(parts->table.pieces, parts->table.Choices());
     parts->play->Update();

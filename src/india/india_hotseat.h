@@ -24,6 +24,8 @@ public:
 
     /// The match as the board shows it.
     const IndiaTable& Table() const;
+    /// On the line under the board, which stays in sight when the side panel is folded away.
+    void Tell(std::string_view text);
 
     void SetPack(std::span<const SkillCard> cards) override;
     bool PlaneFinished(int local) const override;

@@ -42,6 +42,8 @@ public:
     void SetPack(std::span<const SkillCard> cards);
     /// Hands the viewer's cards to the guess panel, if they have changed.
     void SyncGuessPack();
+    /// What happened, on the status line: it stays up long enough to be read before the next text replaces it.
+    void Tell(std::string_view text);
 
 protected:
     static constexpr std::string_view VoidTurnText = "连续三个 6，这一轮作废";
@@ -76,8 +78,6 @@ protected:
 
     /// Where the turn stands, on the status line.
     void Say(std::string_view text);
-    /// What the move did: it stays up long enough to be read before the next text replaces it.
-    void Tell(std::string_view text);
     /// Whose throw it is, after the `lead` if there is one.
     void SayTurn(std::string_view lead = {});
     void SayPick(int face);

@@ -2,7 +2,6 @@
 
 #include "account/ludo_account_ui.h"
 #include "audio/ludo_sfx.h"
-#include "board/guess_panel.h"
 #include "engine/platform/device.h"
 #include "india/india_hotseat.h"
 #include "lobby/home_page.h"
@@ -29,8 +28,12 @@ void LudoLobby::Open(int room, std::string word) {
     LudoAccountUI::ShowChip(false);
     LudoLobby& lobby = Object::Create("大厅").Add<LudoLobby>();
     current = lobby;
+    if (room > 0) {
+        // What is behind stays on show until the room answers: the player was on its board a moment ago.
+        lobby.Shell().Hide();
+        return lobby.Entry().Return(room, std::move(word));
+    }
     lobby.ShowGamePick();
-    if (room > 0) return lobby.Entry().Return(room, std::move(word));
     if (!word.empty()) lobby.Shell().FlashLine(word);
 
     LaunchLink link = LaunchLink::Parse(Device::LaunchAddress());
@@ -156,10 +159,8 @@ void LudoLobby::LoseRoom(std::string_view refusal) {
 
 void LudoLobby::Complain(std::string_view message, float rise) {
     if (driver->IsOpen()) return driver->ShowPlayNote(std::string{message});
-    if (IndiaHotseat::Current()) {
-        if (GuessPanel* guess = GuessPanel::Live()) guess->Tell(message);
-        return;
-    }
+    // Over the board, as the classic one has it, so that a folded side panel does not take it away.
+    if (IndiaHotseat* india = IndiaHotseat::Current()) return india->Tell(message);
     shell->Complain(message, rise);
 }
 

@@ -58,9 +58,12 @@ Task RoomEntry::CreateRoom(std::string password, Then then) {
 }
 
 Task RoomEntry::RequestEntry(int roomId, std::string password) {
-    const RoomReply reply = co_await LobbyApi::PostRoom(roomId, "/enter", {{"password", password}});
-    if (OpenedPull(reply)) co_return;
-    if (reply.room) co_return lobby.ShowRoom(*reply.room);
+    TakeEntry(roomId, co_await LobbyApi::PostRoom(roomId, "/enter", {{"password", password}}));
+}
+
+void RoomEntry::TakeEntry(int roomId, const RoomReply& reply) {
+    if (OpenedPull(reply)) return;
+    if (reply.room) return lobby.ShowRoom(*reply.room);
 
     const std::string message = PlayerText(reply.Words(), "进不去这间房");
     if (Contains(message, "密码")) {
@@ -73,7 +76,10 @@ Task RoomEntry::RequestEntry(int roomId, std::string password) {
 Task RoomEntry::Rejoin(int roomId, std::string word) {
     // Where the room's own refusals stand.
     constexpr float Rise = 100;
-    co_await RequestEntry(roomId, {});
+    const RoomReply reply = co_await LobbyApi::PostRoom(roomId, "/enter", {{"password", ""}});
+    // Nothing has been shown since the board that the player left; unless the way leads back there, it leads home.
+    if (!reply.room || reply.room->pull) lobby.ShowGamePick();
+    TakeEntry(roomId, reply);
     if (!word.empty() && CurrentRoom::id == roomId) lobby.Complain(word, Rise);
 }
 

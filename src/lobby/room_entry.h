@@ -30,6 +30,8 @@ private:
 
     Task CreateRoom(std::string password, Then then);
     Task RequestEntry(int roomId, std::string password);
+    /// Shows where the server's answer to an entry leads.
+    void TakeEntry(int roomId, const RoomReply& reply);
     Task Rejoin(int roomId, std::string word);
     /// Deals with a refusal that names the room in which the player is still held; false for any other.
     bool OpenedPull(const RoomReply& reply);

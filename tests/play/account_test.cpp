@@ -4,7 +4,9 @@
 
 #include "account/portrait.h"
 #include "account/remembered_login.h"
+#include "board/effects/ludo_orbit_guide.h"
 #include "engine/canvas/text_field.h"
+#include "engine/core/scope_exit.h"
 #include "engine/net/url.h"
 #include "engine/platform/desktop_bridge.h"
 #include "engine/platform/image_codec.h"
@@ -121,27 +123,70 @@ protected:
         ASSERT_TRUE(otherDevice.Post("/api/me/bind", form).Ok());
     }
 
-    /// The throw that the player taps as the token ends is refused. Signed in again, the player is back on the seat,
-    /// told that the tap did not go through, and throws.
+    /// How the end of the token meets the player's tap on the roll button.
+    enum class Meeting {
+        /// The throw itself is refused.
+        Refused,
+        /// The finger is down when another request is refused, and lifts once the board has gone.
+        Pressed,
+        /// The tap lands while the game signs in again.
+        Between,
+    };
+
+    /// The player taps the roll as the token ends, in each way that the two can meet. Signed in again, the player is
+    /// back on the seat, told that the tap did not go through, and throws. The home page never shows on the way.
     void ComeBackIntoTheMatch(Board board, const std::function<bool()>& mayThrow,
                               const std::function<bool()>& mayPick) {
         StartPractice(board);
+        // The word must not go with the side panel.
+        game->Tap("收");
         const int room = CurrentRoom::id;
-        const std::string first = SignIn::token;
-        ASSERT_TRUE(game->WaitUntil(90, mayThrow));
+        bool homeShown = false;
+        const std::function<double(double)> step = game->beforeFrame;
+        const ScopeExit restore{[&] { game->beforeFrame = step; }};
+        game->beforeFrame = [&](double seconds) {
+            homeShown = homeShown || Robot::Shows("进入大厅");
+            return step(seconds);
+        };
 
-        EndTokenFromElsewhere();
-        game->Tap("掷骰按钮");
-        ASSERT_TRUE(Eventually([&] { return SignIn::signedIn && SignIn::token != first; }));
-        AwaitBoard();
-        EXPECT_EQ(CurrentRoom::id, room);
-        game->WaitFor("已重新登录，没送到的请再点一次");
-        Snap(board == Board::India ? "token-ended-india" : "token-ended-classic");
+        for (const Meeting meeting : {Meeting::Refused, Meeting::Pressed, Meeting::Between}) {
+            SCOPED_TRACE(static_cast<int>(meeting));
+            // Signing in again waits that long after the last time, since the new token might be refused as well.
+            game->Wait(31);
+            const std::string first = SignIn::token;
+            ASSERT_TRUE(game->WaitUntil(90, mayThrow));
+            const Vec2 roll = game->Aim("掷骰按钮");
 
-        ASSERT_TRUE(game->WaitUntil(90, mayThrow));
-        Server().QueueDice({6});
-        game->Tap("掷骰按钮");
-        EXPECT_TRUE(game->WaitUntil(10, mayPick));
+            switch (meeting) {
+                case Meeting::Refused:
+                    EndTokenFromElsewhere();
+                    game->TapAt(roll);
+                    break;
+                case Meeting::Pressed:
+                    game->Touch(PointerEvent::Action::Down, 1, roll);
+                    EndTokenFromElsewhere();
+                    ASSERT_TRUE(Eventually([&] { return SignIn::token != first; }));
+                    game->Touch(PointerEvent::Action::Up, 1, roll);
+                    break;
+                case Meeting::Between:
+                    EndTokenFromElsewhere();
+                    ASSERT_TRUE(Eventually([] { return !SignIn::signedIn; }));
+                    game->TapAt(roll);
+                    break;
+            }
+            ASSERT_TRUE(Eventually([&] { return SignIn::signedIn && SignIn::token != first; }));
+            // Said only once back on the board.
+            game->WaitFor("已重新登录，没送到的请再点一次");
+            EXPECT_EQ(CurrentRoom::id, room);
+            EXPECT_FALSE(homeShown);
+            if (meeting == Meeting::Refused) Snap(board == Board::India ? "token-ended-india" : "token-ended-classic");
+            if (LudoOrbitGuide::Blocking()) game->Tap("知道了");
+
+            ASSERT_TRUE(game->WaitUntil(90, mayThrow));
+            Server().QueueDice({6});
+            game->Tap("掷骰按钮");
+            EXPECT_TRUE(game->WaitUntil(10, mayPick));
+        }
     }
 };
 

@@ -89,6 +89,31 @@ TEST_F(VoicePlayTest, AHeldKeySilencesTheGameAndTheOthersHearIt) {
     EXPECT_TRUE(Robot::Shows("没找到麦克风")) << "the desktop asks for no permission";
 }
 
+TEST_F(VoicePlayTest, WithoutAMicrophoneTheKeySaysSoForAsLongAsItIsHeldAndAfter) {
+    constexpr std::string_view NoMicrophone = "没找到麦克风";
+    StartPractice();
+    const Vec2 key = game->Aim("语音键");
+    game->Touch(PointerEvent::Action::Down, 1, key);
+    EXPECT_TRUE(Robot::Shows(NoMicrophone)) << "pressed";
+    game->Wait(1.5);
+    EXPECT_TRUE(Robot::Shows(NoMicrophone)) << "held";
+    Snap("voice-no-microphone");
+    game->Touch(PointerEvent::Action::Up, 1, key);
+    game->Wait(1);
+    EXPECT_TRUE(Robot::Shows(NoMicrophone)) << "let go";
+    game->Wait(0.5);
+    EXPECT_FALSE(Robot::Shows(NoMicrophone));
+
+    // A press that goes on past the card's time, then a quick one: each says it from its press to after it ends.
+    game->Touch(PointerEvent::Action::Down, 1, key);
+    game->Wait(3);
+    EXPECT_TRUE(Robot::Shows(NoMicrophone));
+    game->Touch(PointerEvent::Action::Up, 1, key);
+    game->Wait(2);
+    game->Tap("语音键");
+    EXPECT_TRUE(Robot::Shows(NoMicrophone));
+}
+
 TEST_F(VoicePlayTest, ASpeakerIsHeardAndMarkedInTheRoomOnTheBoardAndAfterARematch) {
     SitDown();
     Begin();

@@ -67,7 +67,7 @@ void TalkSheet::Show(const TalkResult& words, bool withMeter) {
 void TalkSheet::Update() {
     if (talkHolding) {
         PaintTalk();
-    } else if (Clock::RealNow() >= talkHideAt) {
+    } else if (Clock::RealNow() >= talkHideAt && !voice->HeldInVain()) {
         HideTalk();
     }
 }
