@@ -111,6 +111,12 @@ TEST_F(LobbyPages, APageThatAProxySendsInTheServersPlaceIsToldInTheGamesWords) {
     robot.Tap("准备");
     robot.WaitFor("服务器正忙，请稍后再试");
     EXPECT_FALSE(robot.Shows("Service Unavailable"));
+
+    // Nor are a page's words the server's when they are those that close a room.
+    Answer("GET /api/rooms/7 ", "<html><body><h1>404</h1><p>房间不存在</p></body></html>", 404);
+    robot.Wait(2);
+    EXPECT_FALSE(robot.Shows("<"));
+    EXPECT_TRUE(robot.Shows("准备"));
 }
 
 TEST_F(LobbyPages, ALinkIntoAnotherGameSaysWhereThePlayerIsHeld) {
