@@ -468,6 +468,21 @@ TEST_F(SignInTest, AnEarlierLoginThatTheServerInsideKnowsStaysItsOwnAndGoesNowhe
     EXPECT_TRUE(RememberedLogin::Load().guest);
 }
 
+TEST_F(SignInTest, AnEarlierPasswordOfPlainTextIsSealedAsItIsSetApart) {
+    FixedReplies friends;
+    friends.Answer("/api/login", 200, R"({"id":"蓝","token":"T2"})");
+    WriteAsAnEarlierVersion("蓝", "friend-secret");
+    // As the earliest versions kept it.
+    Settings::SetString("ludo.pass", "friend-secret");
+    RememberedLogin::SortEarlier([](const std::string&) { return false; });
+    EXPECT_TRUE(KeyStore::IsSealed(Settings::GetString("ludo.earlier.pass")));
+
+    ServerAddress::SetBase(friends.Origin());
+    Restart();
+    ASSERT_TRUE(StepUntil([] { return SignIn::userId == "蓝"; }));
+    EXPECT_THAT(friends.Requests("/api/login").at(0), HasSubstr("password=friend-secret"));
+}
+
 TEST_F(SignInTest, AnEarlierDontRememberStaysChosenOnEveryServer) {
     FixedReplies other;
     Settings::SetInt("ludo.remember", 0);
