@@ -279,14 +279,16 @@ TEST_F(SignInTest, AServerOutOfReachIsToldOnTheFormOnceAndItsAddressLogged) {
     EXPECT_TRUE(Robot::Shows("进入大厅"));
 }
 
-TEST_F(SignInTest, AServerThatAsksToWaitIsToldOnTheForm) {
+TEST_F(SignInTest, AServerThatAsksToWaitOrThatAProxyCannotReachIsToldOnTheForm) {
     // The path that the automatic sign-in takes, its refusal, and what the form then says.
     const std::tuple<const char*, int, const char*, const char*> cases[]{
         {"/api/guest", 429, "这个网络新建的账号太多了，请稍后再试", "这个网络新建的账号太多了，请稍后再试"},
         {"/api/guest", 503, "服务器正忙，请稍后再试", "服务器正忙，请稍后再试"},
         {"/api/guest", 503, "", "服务器正忙，请稍后再试"},
         {"/api/guest", 503, "<html><body><h1>503 Service Unavailable</h1></body></html>", "服务器正忙，请稍后再试"},
+        {"/api/guest", 502, "<html><body><h1>502 Bad Gateway</h1></body></html>", "连不上服务器，请稍后再试"},
         {"/api/login", 503, "服务器正忙，请稍后再试", "服务器正忙，请稍后再试"},
+        {"/api/login", 504, "", "连不上服务器，请稍后再试"},
     };
     for (const auto& [path, status, body, notice] : cases) {
         if (std::string_view{path} == "/api/login") RememberedLogin::Save("amy", "secret");
