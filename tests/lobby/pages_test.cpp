@@ -135,11 +135,16 @@ TEST_F(LobbyPages, APullThatNamesNoRoomIsRefusedLikeAnyBrokenReply) {
 
 TEST_F(LobbyPages, ARoomOfAnUnknownGameLeadsHome) {
     Answer("POST /api/rooms/7/enter", R"({"id":7,"kind":"象棋"})");
-    Open("?room=7");
-    robot.WaitFor("没有这个玩法");
-    robot.Tap("重新输入");
-    robot.Tap("印度棋");
-    robot.WaitFor("四人一桌，选一间房");
+    // By a link, and on the way back into the room after signing in again, when nothing else is on show.
+    for (const bool back : {false, true}) {
+        SCOPED_TRACE(back ? "the way back" : "a link");
+        LudoLobby::Close();
+        back ? LudoLobby::Open(7, {}) : Open("?room=7");
+        robot.WaitFor("没有这个玩法");
+        robot.Tap("重新输入");
+        robot.Tap("印度棋");
+        robot.WaitFor("四人一桌，选一间房");
+    }
 }
 
 TEST_F(LobbyPages, TheLeagueChecksTheAliasAndForfeitsOnTheSecondTap) {
