@@ -89,7 +89,7 @@ Task LudoAccountUI::SignInAgain() {
     lastSignInAgain = Clock::RealNow();
     if (outcome.profile) {
         // The form that the player would otherwise land on tells them why; here nothing would.
-        if (lostChange || (comeback.room > 0 && comeback.tapLost)) comeback.word = "已重新登录，没送到的请再点一次";
+        if (lostChange || (comeback.room > 0 && comeback.tapLost)) comeback.word = SignIn::LostOnTheWay;
         EnterLobby(*outcome.profile);
         co_return;
     }

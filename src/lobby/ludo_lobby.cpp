@@ -59,6 +59,7 @@ void LudoLobby::Wake() {
 
 void LudoLobby::Update() {
     shell->FitLobby();
+    entry.Update();
 }
 
 void LudoLobby::OnDestroy() {

@@ -5,6 +5,7 @@
 #include "engine/core/scope_exit.h"
 #include "engine/core/utf.h"
 #include "engine/platform/device.h"
+#include "engine/platform/input.h"
 #include "lobby/launch_link.h"
 #include "lobby/lobby_sheets.h"
 #include "lobby/ludo_lobby.h"
@@ -29,6 +30,10 @@ void RoomEntry::Enter(int roomId, std::string password) {
 
 void RoomEntry::Return(int roomId, std::string word) {
     lobby.Run(Rejoin(roomId, std::move(word)));
+}
+
+void RoomEntry::Update() {
+    if (returning && Input::CurrentPointer().pressed) tappedOnTheWay = true;
 }
 
 void RoomEntry::AskInvite() {
@@ -76,10 +81,13 @@ void RoomEntry::TakeEntry(int roomId, const RoomReply& reply) {
 Task RoomEntry::Rejoin(int roomId, std::string word) {
     // Where the room's own refusals stand.
     constexpr float Rise = 100;
+    const auto away = Raise(returning);
+    tappedOnTheWay = false;
     const RoomReply reply = co_await LobbyApi::PostRoom(roomId, "/enter", {{"password", ""}});
     // Nothing has been shown since the board that the player left; unless the way leads back there, it leads home.
     if (!reply.room || reply.room->pull) lobby.ShowGamePick();
     TakeEntry(roomId, reply);
+    if (word.empty() && tappedOnTheWay) word = SignIn::LostOnTheWay;
     if (!word.empty() && CurrentRoom::id == roomId) lobby.Complain(word, Rise);
 }
 

@@ -19,8 +19,12 @@ public:
     void AskEnter(int roomId);
     void Enter(int roomId, std::string password = {});
     /// Back into a room that the player is a member of, which needs no password: to its board when they sit in its
-    /// running match. `word` is said there, unless it is empty or the room is lost.
+    /// running match. `word` is said there, unless it is empty or the room is lost. Until the room answers nothing of
+    /// it is on show, so a tap meanwhile is lost too, and then `SignIn::LostOnTheWay` is said in place of an empty
+    /// word.
     void Return(int roomId, std::string word);
+    /// Once a frame, for the taps on the way back into a room.
+    void Update();
 
     /// In a room this copies its link. Elsewhere it creates a public room, and offers the link of that.
     void AskInvite();
@@ -39,6 +43,8 @@ private:
 
     LudoLobby& lobby;
     bool creating = false;
+    bool returning = false;
+    bool tappedOnTheWay = false;
 };
 
 }  // namespace ludo

@@ -5,6 +5,7 @@
 
 #include "engine/core/scope_exit.h"
 #include "engine/core/utf.h"
+#include "engine/platform/input.h"
 #include "session/server_address.h"
 
 namespace ludo {
@@ -33,12 +34,19 @@ bool ServersOwn(std::string_view text) {
     return std::ranges::none_of(characters, control) && std::ranges::any_of(characters, han);
 }
 
-/// Posts and uploads in the player's token, for `TakeLostChanges`.
+/// The player's own requests in their current token, for `TakeLostChanges`.
 int changesUnanswered = 0;
 bool changeRefused = false;
 
+/// A request that a tap sends is the player's own as much as a post is, whatever it asks: a tap comes up, or goes down
+/// for what acts on the press, in the frame in which its request starts.
+bool FromATap() {
+    const Pointer& finger = Input::CurrentPointer();
+    return finger.pressed || (finger.released && !finger.cancelled);
+}
+
 TaskOf<Reply> Sent(HttpRequest request, std::string token, bool change) {
-    const bool playersChange = change && !token.empty() && token == SignIn::token;
+    const bool playersChange = (change || FromATap()) && !token.empty() && token == SignIn::token;
     if (playersChange) ++changesUnanswered;
     const ScopeExit answered{[playersChange] {
         if (playersChange) --changesUnanswered;

@@ -33,9 +33,9 @@ inline constexpr int Busy = 503;
 /// The `token` of a request that is made in nobody's name.
 inline constexpr const char* Anonymous = "";
 
-/// Whether a post or upload in the player's current token is still unanswered, or was refused for its token since the
-/// last call. Whoever signs in again asks this first: such a request, and the tap that sent it, are lost with the
-/// screen that waited for the answer.
+/// Whether a post or upload in the player's current token, or any request that a tap sent in it, is still unanswered,
+/// or was refused for its token since the last call. Whoever signs in again asks this first: such a request, and the
+/// tap that sent it, are lost with the screen that waited for the answer.
 bool TakeLostChanges();
 
 TaskOf<Reply> Get(std::string_view path, std::string token = SignIn::token);

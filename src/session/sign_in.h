@@ -22,6 +22,9 @@ inline int balance = UnknownBalance;
 /// Replies to the player's feedback that have not been read.
 inline int feedbackUnread = 0;
 
+/// Said where the player is back after the game signed in again, when a request or a tap of theirs was lost on the way.
+inline constexpr std::string_view LostOnTheWay = "已重新登录，没送到的请再点一次";
+
 /// What `PullBalance` runs. The account sets it for as long as a player is signed in.
 inline std::function<void()> fetchBalance;
 /// What `Refused` runs: the account signs in again. It is called from inside the refused request's task, once for

@@ -123,7 +123,7 @@ protected:
         ASSERT_TRUE(otherDevice.Post("/api/me/bind", form).Ok());
     }
 
-    /// How the end of the token meets the player's tap on the roll button.
+    /// How the end of the token meets the player's tap, mostly on the roll button.
     enum class Meeting {
         /// The throw itself is refused.
         Refused,
@@ -131,10 +131,14 @@ protected:
         Pressed,
         /// The tap lands while the game signs in again.
         Between,
+        /// The tap lands once the game has signed in again, while the room has not yet answered.
+        OnTheWay,
+        /// What the tap asks to see, rather than to do, is refused.
+        Looked,
     };
 
-    /// The player taps the roll as the token ends, in each way that the two can meet. Signed in again, the player is
-    /// back on the seat, told that the tap did not go through, and throws. The home page never shows on the way.
+    /// The player taps as the token ends, in each way that the two can meet. Signed in again, the player is back on
+    /// the seat, told that the tap did not go through, and throws. The home page never shows on the way.
     void ComeBackIntoTheMatch(Board board, const std::function<bool()>& mayThrow,
                               const std::function<bool()>& mayPick) {
         StartPractice(board);
@@ -149,7 +153,8 @@ protected:
             return step(seconds);
         };
 
-        for (const Meeting meeting : {Meeting::Refused, Meeting::Pressed, Meeting::Between}) {
+        for (const Meeting meeting :
+             {Meeting::Refused, Meeting::Pressed, Meeting::Between, Meeting::OnTheWay, Meeting::Looked}) {
             SCOPED_TRACE(static_cast<int>(meeting));
             // Signing in again waits that long after the last time, since the new token might be refused as well.
             game->Wait(31);
@@ -172,6 +177,17 @@ protected:
                     EndTokenFromElsewhere();
                     ASSERT_TRUE(Eventually([] { return !SignIn::signedIn; }));
                     game->TapAt(roll);
+                    break;
+                case Meeting::OnTheWay:
+                    EndTokenFromElsewhere();
+                    ASSERT_TRUE(Eventually([&] { return SignIn::signedIn && SignIn::token != first; }));
+                    ASSERT_EQ(CurrentRoom::id, 0) << "the room has answered already";
+                    game->TapAt(roll);
+                    break;
+                case Meeting::Looked:
+                    game->Tap("设置");
+                    EndTokenFromElsewhere();
+                    game->Tap("报点明细");
                     break;
             }
             ASSERT_TRUE(Eventually([&] { return SignIn::signedIn && SignIn::token != first; }));
