@@ -213,6 +213,19 @@ TEST(KnownDeviceTest, AnAccountKeepsItsLatestAddressesAndTheTableItsLatestEntrie
     }
 }
 
+// A full hashing queue drops the job of the address that owes the most. An address whose allowance is whole each time
+// it asks still owes more than a newcomer, or a flood that paces itself would tie with newcomers and drop theirs.
+TEST(HashingOwedTest, AnAddressThatAskedWithinTenMinutesOwesMoreThanANewcomerHoweverItPacesItself) {
+    for (const Millis pace : {Millis(7s), Millis(1min), Millis(9min)}) {
+        Limits limits;
+        Time now{};
+        for (int ask = 0; ask < 3; ++ask, now += pace) limits.TryNewAccount("2001:db8::/56", now);
+        limits.TryNewAccount("2001:db8::/56", now);
+        limits.TryNewAccount("1.2.3.4", now);
+        EXPECT_GT(limits.HashingOwed("2001:db8::/56", now), limits.HashingOwed("1.2.3.4", now)) << pace.count();
+    }
+}
+
 TEST(AllowanceTest, KeysBeyondTheBoundForgetThoseThatOweTheLeast) {
     Allowance<int> allowance({.burst = 10, .interval = 1s}, 4);
     const Time now{};

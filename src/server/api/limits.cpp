@@ -28,6 +28,11 @@ constexpr Rate AccountsOfClient{.burst = 20, .interval = 10min};
 constexpr Rate HashingOfClient{.burst = 120, .interval = 6s};
 constexpr Rate HashingOfAccount{.burst = 30, .interval = 20s};
 
+// What a full hashing queue goes by to tell a flood from a newcomer. Each hash owes ten minutes, so an address that
+// asks again within them, however it paces itself, owes more than one that asks for the first time: keeping the queue
+// full with jobs that owe no more than a newcomer's takes some 40,000 addresses that each ask once in ten minutes.
+constexpr Rate HashingOfLate{.burst = 1, .interval = 10min};
+
 // Seconds of speech: one take of the longest (8 s, or 9 s of bytes) with room to spare, and at least a second for
 // each take, since a person presses and lets go.
 constexpr Rate SpeechOfMember{.burst = 12, .interval = 1s};
@@ -44,6 +49,7 @@ Limits::Limits()
       accountsOfClient(AccountsOfClient),
       hashingOfClient(HashingOfClient),
       hashingOfAccount(HashingOfAccount),
+      hashingOfLate(HashingOfLate),
       known({.knownFor = KnownFor}),
       speechOfMember(SpeechOfMember) {}
 
@@ -71,6 +77,7 @@ void Limits::RequireHashing(const std::string& client, const Account* account, T
 
 void Limits::CountHashing(const std::string& client, const Account* account, Time now) {
     hashingOfClient.Use(client, now);
+    hashingOfLate.Use(client, now);
     if (account) hashingOfAccount.Use(account->key, now);
 }
 
@@ -133,6 +140,7 @@ void Limits::Forget(Time now) {
     accountsOfClient.Forget(now);
     hashingOfClient.Forget(now);
     hashingOfAccount.Forget(now);
+    hashingOfLate.Forget(now);
     known.Forget(now);
     speechOfMember.Forget(now);
     std::erase_if(hushed, [&](int key) { return speechOfMember.Has(key, now, SpeechOfMember.Capacity()); });

@@ -49,8 +49,9 @@ public:
     /// address only.
     void TryNewPassword(const std::string& client, const Account& account, Time now);
 
-    /// How much hashing the address has had of late: how long until it has its whole allowance back.
-    Millis HashingOwed(const std::string& client, Time now) const { return hashingOfClient.WholeAt(client, now) - now; }
+    /// How much hashing the address has had of late, over a longer time than its allowance looks back, so that one
+    /// that asks again and again owes more than a newcomer even when its allowance is whole each time.
+    Millis HashingOwed(const std::string& client, Time now) const { return hashingOfLate.WholeAt(client, now) - now; }
 
     /// Whether a member's voice take, of `audio` length, may go out to the room; counts it when it may. One who holds
     /// the talk key can only speak as fast as time passes.
@@ -73,6 +74,8 @@ private:
     Allowance<std::string> accountsOfClient;
     Allowance<std::string> hashingOfClient;
     Allowance<int> hashingOfAccount;
+    /// Only measured, never refused: see `HashingOwed`.
+    Allowance<std::string> hashingOfLate;
     KnownAddresses known;
     Allowance<int> speechOfMember;
     /// Members who flooded since they last had their whole allowance, so that a flood is logged once.

@@ -18,9 +18,10 @@ namespace ludo::server {
 /// line of its own, and the threads serve the lines in turn: a client that posts a hundred jobs waits for them itself,
 /// while the next client's job is taken after at most one of its.
 ///
-/// A full queue still takes the job of a client that has none waiting, and drops in its place a job of the client that
-/// has the most waiting: of those that have as many, the one that owes the most, and of those the newest job. A
-/// newcomer owes less than those that keep the queue full, so that however many they are, it waits only for one round.
+/// A full queue still takes the job of a client that has none waiting, and drops in its place the newest job of the
+/// client that has the most waiting: of those that have as many, the one whose newest job owes the most, and of those
+/// the one posted last. While all who keep the queue full owe more than a newcomer, its job is never the one dropped,
+/// so that however many they are, it waits only for one round.
 class Workers {
 public:
     struct Size {
@@ -36,8 +37,8 @@ public:
     struct Job {
         std::function<void()> run;
         std::function<void()> drop;
-        /// How much the client has asked for of late, in the poster's measure, such as when its allowance is whole
-        /// again. A full queue drops the job of the client that owes the most.
+        /// How much the client had asked for of late when it posted the job, in the poster's measure. A full queue
+        /// drops the job of the client that owes the most.
         std::int64_t owed = 0;
     };
 
