@@ -223,6 +223,18 @@ TEST(AllowanceTest, KeysBeyondTheBoundForgetThoseThatOweTheLeast) {
     EXPECT_FALSE(allowance.Has(5, now, 10s));
 }
 
+TEST(AllowanceTest, AKeyThatComesBackWholeAtTheBoundStillMakesRoomForMany) {
+    // Keys that come back one by one while new ones come would otherwise keep the table at its bound, and every new
+    // key would look through all of them.
+    Allowance<int> allowance({.burst = 10, .interval = 1s}, 8);
+    const Time start{};
+    for (int key = 0; key < 8; ++key) allowance.Use(key, start, (key + 1) * 1s);
+    const Time now = start + 1s;
+    allowance.Use(8, now);
+    EXPECT_LE(allowance.Count(), 5);
+    for (const int owesMost : {4, 5, 6, 7}) EXPECT_FALSE(allowance.Has(owesMost, now, 10s)) << owesMost;
+}
+
 TEST_F(LimitsTest, EveryHashCountsForTheAddressAndTheAccountWhateverComesOfIt) {
     const std::string address = ScriptedPlayer::NewAddress();
     Guests guests;
