@@ -20,7 +20,8 @@ namespace ludo::server {
 /// that waits for its client (for its first request, the next one, the rest of one, or to take its answer): the one
 /// that has waited longest, of the address that holds the most. An address that holds as many as any other replaces
 /// its own, and one whose connections are all busy gets no place. So while places are short, no address keeps more
-/// than an even share of those that wait. Connections that the server is serving, and channels, are never closed for room.
+/// than an even share of those that wait. Connections that the server is serving, and channels, are never closed for
+/// room.
 class ConnectionBudget : public std::enable_shared_from_this<ConnectionBudget> {
 public:
     static constexpr int MaxPerClient = 256;
