@@ -213,6 +213,17 @@ TEST(KnownDeviceTest, AnAccountKeepsItsLatestAddressesAndTheTableItsLatestEntrie
     }
 }
 
+TEST(HashingOwedTest, AnAddressThatKeepsAskingAtItsAllowancesPaceOwesMoreThanANewcomer) {
+    Limits limits;
+    const Account account{.key = 1, .name = "someone"};
+    const Time start{};
+    Time now = start;
+    // One hash each time the allowance has come back, the pace of a flood that never meets the allowance.
+    for (int hash = 0; hash < 10; ++hash, now += 7s) limits.TryNewPassword("steady", account, now);
+    limits.TryNewPassword("newcomer", account, now);
+    EXPECT_GT(limits.HashingOwed("steady", now), limits.HashingOwed("newcomer", now));
+}
+
 TEST(AllowanceTest, KeysBeyondTheBoundForgetThoseThatOweTheLeast) {
     Allowance<int> allowance({.burst = 10, .interval = 1s}, 4);
     const Time now{};

@@ -27,6 +27,9 @@ constexpr Rate AccountsOfClient{.burst = 20, .interval = 10min};
 // the two hashing threads manage at some 40 ms a hash.
 constexpr Rate HashingOfClient{.burst = 120, .interval = 6s};
 constexpr Rate HashingOfAccount{.burst = 30, .interval = 20s};
+// How long a hash is remembered when the queue chooses whose work waits: far longer than the allowance's 6 s, so that
+// an address has to keep still for a while before it looks new again.
+constexpr Rate HashingOfLate{.burst = 1, .interval = 10min};
 
 // Seconds of speech: one take of the longest (8 s, or 9 s of bytes) with room to spare, and at least a second for
 // each take, since a person presses and lets go.
@@ -44,6 +47,7 @@ Limits::Limits()
       accountsOfClient(AccountsOfClient),
       hashingOfClient(HashingOfClient),
       hashingOfAccount(HashingOfAccount),
+      hashingOfLate(HashingOfLate),
       known({.knownFor = KnownFor}),
       speechOfMember(SpeechOfMember) {}
 
@@ -71,6 +75,7 @@ void Limits::RequireHashing(const std::string& client, const Account* account, T
 
 void Limits::CountHashing(const std::string& client, const Account* account, Time now) {
     hashingOfClient.Use(client, now);
+    hashingOfLate.Use(client, now);
     if (account) hashingOfAccount.Use(account->key, now);
 }
 
@@ -133,6 +138,7 @@ void Limits::Forget(Time now) {
     accountsOfClient.Forget(now);
     hashingOfClient.Forget(now);
     hashingOfAccount.Forget(now);
+    hashingOfLate.Forget(now);
     known.Forget(now);
     speechOfMember.Forget(now);
     std::erase_if(hushed, [&](int key) { return speechOfMember.Has(key, now, SpeechOfMember.Capacity()); });

@@ -49,8 +49,10 @@ public:
     /// address only.
     void TryNewPassword(const std::string& client, const Account& account, Time now);
 
-    /// How much hashing the address has had of late: how long until it has its whole allowance back.
-    Millis HashingOwed(const std::string& client, Time now) const { return hashingOfClient.WholeAt(client, now) - now; }
+    /// How much hashing the address has had of late, for choosing whose work waits: counted as if each hash took 10
+    /// minutes to come back, so that an address that keeps asking, even no faster than its allowance allows, owes
+    /// more than one that asks for the first time in a while.
+    Millis HashingOwed(const std::string& client, Time now) const { return hashingOfLate.WholeAt(client, now) - now; }
 
     /// Whether a member's voice take, of `audio` length, may go out to the room; counts it when it may. One who holds
     /// the talk key can only speak as fast as time passes.
@@ -73,6 +75,8 @@ private:
     Allowance<std::string> accountsOfClient;
     Allowance<std::string> hashingOfClient;
     Allowance<int> hashingOfAccount;
+    /// Refuses nothing: it only measures.
+    Allowance<std::string> hashingOfLate;
     KnownAddresses known;
     Allowance<int> speechOfMember;
     /// Members who flooded since they last had their whole allowance, so that a flood is logged once.

@@ -20,8 +20,7 @@ namespace ludo::server {
 ///
 /// A full queue still takes the job of a client that has none waiting, and drops in its place a job of the client that
 /// has the most waiting: of those that have as many, the one that owes the most, and of those the newest job. A
-/// newcomer owes less than those that keep the queue full by asking faster than they earn, so that however many they
-/// are, it waits only for one round; those that ask no faster owe as little as it does, and its job is the newest.
+/// newcomer owes less than those that keep the queue full, so that however many they are, it waits only for one round.
 class Workers {
 public:
     struct Size {
