@@ -37,13 +37,19 @@ std::string Refusal(const Reply& reply, std::string_view fallback) {
     return reply.ok || text.empty() || Contains(text, "已拒绝") ? std::string{fallback} : text;
 }
 
-/// The automatic paths tell the player nothing of a refusal, only of a server that is out of reach or that asks them to
-/// wait (too many new accounts or wrong passwords from their network, or too much work at once), since the form they
-/// land on would not say why.
+/// The automatic paths tell the player nothing of a refusal, only of a server that is out of reach (as the game finds,
+/// or as a proxy in front of it answers) or that asks them to wait (too many new accounts or wrong passwords from their
+/// network, or too much work at once), since the form they land on would not say why.
 LoginOutcome Automatic(const Reply& reply, std::optional<Profile> profile) {
+    // What a proxy answers for a server that it cannot reach.
+    constexpr int BadGateway = 502;
+    constexpr int GatewayTimeout = 504;
     if (profile) return {.profile = std::move(profile)};
     if (reply.status == Api::Status::TooMany || reply.status == Api::Status::Busy) {
         return {.notice = Refusal(reply, "服务器正忙，请稍后再试")};
+    }
+    if (reply.status == BadGateway || reply.status == GatewayTimeout) {
+        return {.notice = Refusal(reply, "连不上服务器，请稍后再试")};
     }
     return {.notice = Unreachable(reply) ? std::string{NoConnection} : ""};
 }

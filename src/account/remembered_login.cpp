@@ -43,10 +43,17 @@ RememberedLogin Unsealed(RememberedLogin login, std::string stored) {
     return login;
 }
 
+/// A password as an earlier version stored it, sealed if it was plain text. Where it cannot be sealed it stays as it
+/// was, since nothing else holds it.
+std::string Resealed(const std::string& stored) {
+    if (stored.empty() || KeyStore::IsSealed(stored)) return stored;
+    return KeyStore::Seal(stored).value_or(stored);
+}
+
 /// Moves the plain keys' login apart from the server inside the game, which now has nothing stored.
 void MoveToEarlier(const std::string& user) {
     Settings::SetString(EarlierUser, user);
-    Settings::SetString(EarlierPass, Settings::GetString(RememberedLogin::PrefPass));
+    Settings::SetString(EarlierPass, Resealed(Settings::GetString(RememberedLogin::PrefPass)));
     if (Settings::GetString(RememberedLogin::PrefGuest) == user) Settings::SetInt(EarlierGuest, 1);
     for (const std::string_view pref : {RememberedLogin::PrefRemember, RememberedLogin::PrefUser,
                                         RememberedLogin::PrefPass, RememberedLogin::PrefGuest}) {

@@ -20,7 +20,8 @@ struct RoomReply {
     /// player is still held.
     std::optional<RoomDetail> room;
 
-    bool Lost() const { return !accepted && !room && CurrentRoom::Lost(body); }
+    /// Told by the server's own words only: a page that answers in its place says nothing of the room.
+    bool Lost() const { return !accepted && !room && CurrentRoom::Lost(Words()); }
     /// What a refusal says, for `PlayerText`: empty when it was accepted, and otherwise `RefusalWords`, which has none
     /// for a record.
     std::string Words() const;

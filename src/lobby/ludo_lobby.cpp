@@ -94,6 +94,8 @@ void LudoLobby::ShowRoom(RoomDetail room) {
     if (!shown.kind.empty()) gameKind = shown.kind;
     if (gameKind != KindLudo && gameKind != KindIndia) {
         gameKind = KindLudo;
+        // Home stands behind the notice, since on the way back into a room nothing else may be on show.
+        ShowGamePick();
         return LobbySheets::ShowNotice(shell->Root(), "没有这个玩法", [this] { ShowGamePick(); });
     }
 

@@ -146,7 +146,7 @@ void MatchDriver::OnDestroy() {
 Task MatchDriver::WatchTurn() {
     for (;;) {
         const RoomReply reply = co_await LobbyApi::GetRoom(roomId);
-        if (reply.Lost()) co_return lobby.LoseRoom(reply.body);
+        if (reply.Lost()) co_return lobby.LoseRoom(reply.Words());
         if (reply.room) {
             SyncDisplay(*reply.room);
             if (reply.room->Running()) {

@@ -60,7 +60,7 @@ Task RoomActions::RefreshRoom(std::string complaint) {
     const int roomId = CurrentRoom::id;
     const RoomReply reply = co_await LobbyApi::GetRoom(roomId);
     if (CurrentRoom::id != roomId) co_return;
-    if (reply.Lost()) co_return lobby.LoseRoom(reply.body);
+    if (reply.Lost()) co_return lobby.LoseRoom(reply.Words());
     if (!reply.room) {
         if (!reply.accepted || !lobby.Shell().Showing<WaitingRoom>()) lobby.LoadHall();
         co_return;

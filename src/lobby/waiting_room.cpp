@@ -48,7 +48,7 @@ Task WaitingRoom::WatchRoom() {
     for (;;) {
         co_await Seconds(PollSeconds);
         const RoomReply reply = co_await LobbyApi::GetRoom(room.id);
-        if (reply.Lost()) co_return lobby.LoseRoom(reply.body);
+        if (reply.Lost()) co_return lobby.LoseRoom(reply.Words());
         if (reply.room && RoomSnap(*reply.room) != drawn) co_return lobby.ShowRoom(*reply.room);
     }
 }

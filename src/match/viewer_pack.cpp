@@ -1,6 +1,7 @@
 #include "match/viewer_pack.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include <fmt/ranges.h>
 
@@ -68,9 +69,12 @@ void ViewerPack::Forget(const std::function<bool(const SkillCard&)>& drop, std::
 }
 
 void ViewerPack::Replace(std::vector<SkillCard> next, std::string_view note) {
+    // Looked up at once for each card, so that a long pack costs its length at every poll and not its square.
+    std::unordered_set<int> staying;
+    for (const SkillCard& card : next) staying.insert(card.id);
     std::vector<std::string> gone;
     for (const SkillCard& card : myPack) {
-        const bool leaves = card.plane >= 0 && std::ranges::count(next, card.id, &SkillCard::id) == 0;
+        const bool leaves = card.plane >= 0 && !staying.contains(card.id);
         if (leaves && toldGone.insert(card.id).second) gone.push_back(card.name.empty() ? "技能" : card.name);
     }
     myPack = std::move(next);

@@ -279,14 +279,16 @@ TEST_F(SignInTest, AServerOutOfReachIsToldOnTheFormOnceAndItsAddressLogged) {
     EXPECT_TRUE(Robot::Shows("进入大厅"));
 }
 
-TEST_F(SignInTest, AServerThatAsksToWaitIsToldOnTheForm) {
+TEST_F(SignInTest, AServerThatAsksToWaitOrThatAProxyCannotReachIsToldOnTheForm) {
     // The path that the automatic sign-in takes, its refusal, and what the form then says.
     const std::tuple<const char*, int, const char*, const char*> cases[]{
         {"/api/guest", 429, "这个网络新建的账号太多了，请稍后再试", "这个网络新建的账号太多了，请稍后再试"},
         {"/api/guest", 503, "服务器正忙，请稍后再试", "服务器正忙，请稍后再试"},
         {"/api/guest", 503, "", "服务器正忙，请稍后再试"},
         {"/api/guest", 503, "<html><body><h1>503 Service Unavailable</h1></body></html>", "服务器正忙，请稍后再试"},
+        {"/api/guest", 502, "<html><body><h1>502 Bad Gateway</h1></body></html>", "连不上服务器，请稍后再试"},
         {"/api/login", 503, "服务器正忙，请稍后再试", "服务器正忙，请稍后再试"},
+        {"/api/login", 504, "", "连不上服务器，请稍后再试"},
     };
     for (const auto& [path, status, body, notice] : cases) {
         if (std::string_view{path} == "/api/login") RememberedLogin::Save("amy", "secret");
@@ -466,6 +468,21 @@ TEST_F(SignInTest, AnEarlierLoginThatTheServerInsideKnowsStaysItsOwnAndGoesNowhe
     ServerAddress::SetBuiltIn(server.Origin());
     EXPECT_EQ(RememberedLogin::Load().pass, "inside-secret");
     EXPECT_TRUE(RememberedLogin::Load().guest);
+}
+
+TEST_F(SignInTest, AnEarlierPasswordOfPlainTextIsSealedAsItIsSetApart) {
+    FixedReplies friends;
+    friends.Answer("/api/login", 200, R"({"id":"蓝","token":"T2"})");
+    WriteAsAnEarlierVersion("蓝", "friend-secret");
+    // As the earliest versions kept it.
+    Settings::SetString("ludo.pass", "friend-secret");
+    RememberedLogin::SortEarlier([](const std::string&) { return false; });
+    EXPECT_TRUE(KeyStore::IsSealed(Settings::GetString("ludo.earlier.pass")));
+
+    ServerAddress::SetBase(friends.Origin());
+    Restart();
+    ASSERT_TRUE(StepUntil([] { return SignIn::userId == "蓝"; }));
+    EXPECT_THAT(friends.Requests("/api/login").at(0), HasSubstr("password=friend-secret"));
 }
 
 TEST_F(SignInTest, AnEarlierDontRememberStaysChosenOnEveryServer) {

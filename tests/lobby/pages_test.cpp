@@ -111,6 +111,12 @@ TEST_F(LobbyPages, APageThatAProxySendsInTheServersPlaceIsToldInTheGamesWords) {
     robot.Tap("准备");
     robot.WaitFor("服务器正忙，请稍后再试");
     EXPECT_FALSE(robot.Shows("Service Unavailable"));
+
+    // Nor are a page's words the server's when they are those that close a room.
+    Answer("GET /api/rooms/7 ", "<html><body><h1>404</h1><p>房间不存在</p></body></html>", 404);
+    robot.Wait(2);
+    EXPECT_FALSE(robot.Shows("<"));
+    EXPECT_TRUE(robot.Shows("准备"));
 }
 
 TEST_F(LobbyPages, ALinkIntoAnotherGameSaysWhereThePlayerIsHeld) {
@@ -129,11 +135,16 @@ TEST_F(LobbyPages, APullThatNamesNoRoomIsRefusedLikeAnyBrokenReply) {
 
 TEST_F(LobbyPages, ARoomOfAnUnknownGameLeadsHome) {
     Answer("POST /api/rooms/7/enter", R"({"id":7,"kind":"象棋"})");
-    Open("?room=7");
-    robot.WaitFor("没有这个玩法");
-    robot.Tap("重新输入");
-    robot.Tap("印度棋");
-    robot.WaitFor("四人一桌，选一间房");
+    // By a link, and on the way back into the room after signing in again, when nothing else is on show.
+    for (const bool back : {false, true}) {
+        SCOPED_TRACE(back ? "the way back" : "a link");
+        LudoLobby::Close();
+        back ? LudoLobby::Open(7, {}) : Open("?room=7");
+        robot.WaitFor("没有这个玩法");
+        robot.Tap("重新输入");
+        robot.Tap("印度棋");
+        robot.WaitFor("四人一桌，选一间房");
+    }
 }
 
 TEST_F(LobbyPages, TheLeagueChecksTheAliasAndForfeitsOnTheSecondTap) {

@@ -486,9 +486,14 @@ TEST_F(AccountPlay, AnEarlierVersionsGuestOfAFriendsServerComesBackThereWhicheve
         options.profile = profile.Path() / (friendFirst ? "friends-first" : "inside-first");
         WriteAsAnEarlierVersion(earlier);
         friends.line.reachedServer.clear();
+        const std::filesystem::path insideStore = UserProfile::DataFolder() / "server";
+        // As a player who has also played at home has it, the store of the server inside has an account of its own.
+        if (!friendFirst) {
+            const server::LocalServer inside({.dataFolder = insideStore, .quickStorage = true});
+            const ScriptedPlayer home(inside.Port());
+        }
 
         // Then each start signs in with that server's own login.
-        const std::filesystem::path insideStore = UserProfile::DataFolder() / "server";
         for (const bool atFriends : {friendFirst, !friendFirst, false, true}) {
             const bool storeWasThere = std::filesystem::exists(insideStore);
             StartOn(atFriends ? &friends : nullptr);

@@ -3,6 +3,7 @@
 #include "server/api/catalogs.h"
 #include "server/fixture.h"
 #include "server/names.h"
+#include "server/store/accounts.h"
 #include "server/store/database.h"
 #include "support/log_watch.h"
 
@@ -329,6 +330,29 @@ TEST_F(AccountTest, AnAccountKeepsItsLatestEightDevicesSignedInAndTheOldestIsSig
     ScriptedPlayer(server->Port(), player.name, player.password).Get("/api/me").Json();
     EXPECT_THAT(devices.front().Get("/api/me"), IsRefused(Refusals::SignedOut));
     EXPECT_EQ(devices.back().Get("/api/me").status, 200);
+}
+
+TEST_F(AccountTest, AStoreThatNoServerHasOpenTellsWhichLoginsSignInToIt) {
+    const ScriptedPlayer guest = Guest();
+    ScriptedPlayer bound = Guest();
+    bound.Post("/api/me/bind", {{"email", "Me@Example.org"}, {"password", "new-word"}, {"password2", "new-word"}})
+        .Json();
+    ScriptedPlayer deleted = Guest();
+    deleted.Post("/api/me/delete", {{"password", deleted.password}}).Json();
+    server.reset();
+
+    const struct {
+        std::string login;
+        bool has;
+    } cases[] = {
+        {guest.name, true},    {"ME@example.org", true}, {bound.name, true},
+        {deleted.name, false}, {"Pilot0000000", false},
+    };
+    for (const auto& [login, has] : cases) EXPECT_EQ(HasAccount(folder.Path(), login), has) << login;
+
+    const TemporaryFolder empty;
+    EXPECT_FALSE(HasAccount(empty.Path(), guest.name));
+    EXPECT_FALSE(std::filesystem::exists(Database::FileIn(empty.Path())));
 }
 
 TEST_F(AccountTest, DeletingInMidMatchLeavesABotAndKeepsTheNameTaken) {

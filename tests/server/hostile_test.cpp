@@ -103,6 +103,11 @@ TEST_F(HostileTest, BrokenHttpGetsOneLine) {
         {"GET /api/sfx?t=%4 HTTP/1.1\r\nHost: a\r\n\r\n", Malformed},
         {"GET /?room=7 HTTP/1.1\r\nHost: a;$(id)\r\n\r\n", Malformed},
         {"GET /api/board-bg HTTP/1.1\r\nHost: a'<b\r\n\r\n", Malformed},
+        {"GET /api/sfx HTTP/1.1\r\nHost: a:b\r\n\r\n", Malformed},
+        {"GET /api/sfx HTTP/1.1\r\nHost: 127.0.0.1:80:80\r\n\r\n", Malformed},
+        {"GET /api/sfx HTTP/1.1\r\nHost: [::1\r\n\r\n", Malformed},
+        {"GET /api/sfx HTTP/1.1\r\nHost: [::1]x\r\n\r\n", Malformed},
+        {"GET /api/sfx HTTP/1.1\r\nHost: a]:80\r\n\r\n", Malformed},
         {"DELETE /api/me HTTP/1.1\r\nHost: a\r\n\r\n", NotFound},
         {"POST /api/guest HTTP/1.1\r\nHost: a\r\nContent-Length: -1\r\n\r\n", Malformed},
         {"POST /api/me/avatar HTTP/1.1\r\nHost: a\r\nContent-Length: 99999999999\r\n\r\n", TooLarge},
@@ -111,6 +116,12 @@ TEST_F(HostileTest, BrokenHttpGetsOneLine) {
     };
     for (const auto& [request, refusal] : cases) {
         EXPECT_THAT(Connection(server->Port()).Exchange(request), IsRefused(refusal)) << request.substr(0, 80);
+    }
+    for (const std::string_view host : {"a", "127.0.0.1:8093", "[::1]", "[::1]:8093", "play.example:"}) {
+        EXPECT_EQ(
+            Connection(server->Port()).Exchange(fmt::format("GET /api/sfx HTTP/1.1\r\nHost: {}\r\n\r\n", host)).status,
+            200)
+            << host;
     }
     EXPECT_EQ(Guest().Balance(), 1000);
 }

@@ -57,6 +57,9 @@ TEST_F(TransportTest, WhatFollowsAHeaderWithoutACertainEndOfItsBodyIsNeverServed
         {"1.1", "Transfer-Encoding: gzip\r\nContent-Length: 0\r\n\r\n", Malformed},
         {"1.0", "Transfer-Encoding: chunked\r\nConnection: keep-alive\r\n\r\n0\r\n\r\n", Malformed},
         {"1.1", "Host: 127.0.0.2\r\nContent-Length: 0\r\n\r\n", Malformed},
+        // A proxy that ends a chunk's line at a bare LF would read "x" as the line after it.
+        {"1.1", "Transfer-Encoding: chunked\r\n\r\n1;a=\"\n\"\r\nx\r\n0\r\n\r\n", Malformed},
+        {"1.1", "Transfer-Encoding: chunked\r\n\r\n0;a=\"\\\n\"\r\n\r\n", Malformed},
     };
     for (const auto& [version, rest, refusal] : cases) {
         const RawConnection connection(server->Port(), ScriptedPlayer::NewAddress());
@@ -77,6 +80,19 @@ TEST_F(TransportTest, WhatFollowsAHeaderWithoutACertainEndOfItsBodyIsNeverServed
             .status,
         200);
     EXPECT_EQ(connection.Exchange(smuggled).status, 200);
+}
+
+TEST_F(TransportTest, TheAnswerToAHeadHasAHeaderAlone) {
+    const ScriptedPlayer player = Guest();
+    const RawConnection connection(server->Port(), player.address);
+    connection.Send(
+        fmt::format("HEAD / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"
+                    "GET /api/me HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Player-Token: {}\r\nConnection: close\r\n\r\n",
+                    player.token));
+    const std::string received = connection.ReceiveAll();
+    EXPECT_THAT(Statuses(received), ElementsAre(NotFound.status, 200));
+    // What follows the first answer's header is the second answer.
+    EXPECT_EQ(received.substr(received.find("\r\n\r\n") + 4, 12), "HTTP/1.1 200") << received;
 }
 
 TEST_F(TransportTest, ChunkExtensionsCountTowardTheLimitOfTheBody) {

@@ -97,11 +97,26 @@ JpegStart ReadJpegStart(std::string_view bytes) {
     return start;
 }
 
+/// How many scans a file holds at most. Every scan begins with its marker, and the bytes of a scan's data never pair
+/// so, while the contents of other segments may: those only count more.
+std::size_t ScansAtMost(std::string_view bytes) {
+    constexpr std::string_view startOfScan = "\xFF\xDA";
+    std::size_t scans = 0;
+    for (std::size_t at = bytes.find(startOfScan); at != std::string_view::npos; at = bytes.find(startOfScan, at + 2)) {
+        ++scans;
+    }
+    return scans;
+}
+
 std::optional<ImageHeader> ReadJpeg(std::string_view bytes) {
     constexpr std::string_view endOfImage = "\xFF\xD9";
+    // Each scan is a pass of the decoder over the whole frame, so that a small file of many short scans could hold it
+    // for minutes; the progressive files of usual encoders have about ten.
+    constexpr std::size_t mostScans = 100;
     const JpegStart start = ReadJpegStart(bytes);
     // The decoder would fill the missing part with grey and call it a success.
     if (!start.read || bytes.find(endOfImage, start.scanAt) == std::string_view::npos) return std::nullopt;
+    if (ScansAtMost(bytes) > mostScans) return std::nullopt;
     return ImageHeader{.format = ImageHeader::Format::Jpeg,
                        .width = start.width,
                        .height = start.height,

@@ -12,7 +12,7 @@ struct ImageHeader {
     enum class Format { Png, Jpeg };
 
     /// None for another format, for a file that the decoder refuses before its pixels, and for a JPEG that was cut
-    /// short.
+    /// short or that has more scans than a usual encoder writes.
     static std::optional<ImageHeader> Read(std::string_view bytes);
 
     Format format = Format::Png;

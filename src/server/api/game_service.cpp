@@ -51,8 +51,29 @@ bool IsHostCharacter(char c) {
            std::string_view(".-_:[]").find(c) != std::string_view::npos;
 }
 
+/// Whether the host is a name or an IPv4 address, or an IPv6 one in brackets, with a port of digits or none after a
+/// colon.
+bool IsHost(std::string_view host) {
+    if (host.empty() || !std::ranges::all_of(host, IsHostCharacter)) return false;
+    std::string_view name = host;
+    std::string_view port;
+    if (host.front() == '[') {
+        const std::size_t close = host.find(']');
+        if (close == std::string_view::npos) return false;
+        name = host.substr(1, close - 1);
+        port = host.substr(close + 1);
+        if (name.empty()) return false;
+    } else {
+        const std::size_t colon = std::min(host.find(':'), host.size());
+        name = host.substr(0, colon);
+        port = host.substr(colon);
+    }
+    if (name.find_first_of("[]") != std::string_view::npos) return false;
+    return port.empty() || (port.front() == ':' && port.find_first_not_of("0123456789", 1) == std::string_view::npos);
+}
+
 void CheckHost(const Request& request) {
-    Require(!request.host.empty() && std::ranges::all_of(request.host, IsHostCharacter), Refusals::Malformed);
+    Require(IsHost(request.host), Refusals::Malformed);
 }
 
 }  // namespace

@@ -62,6 +62,11 @@ constexpr rlim_t KeptDescriptorsShare = 64;
 /// What is read ahead of the parser: a request's header, a chunk's line or the trailer after the last chunk has to fit.
 constexpr std::size_t MaxReadAhead = 64 << 10;
 
+/// What a chunk's line may not hold, other than the CR LF that ends it. A tab is no control here.
+bool IsControl(char c) {
+    return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F;
+}
+
 /// The value of the request's last "X-Forwarded-For" line, empty when it has none.
 std::string_view LastForwardedLine(const HttpMessage& message) {
     std::string_view header;
@@ -284,6 +289,7 @@ private:
         // The limit depends on the path, which is not known yet.
         parser.emplace().body_limit(std::numeric_limits<std::uint64_t>::max());
         headerAlone.reset();
+        askedHead = false;
         deadline = Steady::now() + IdleLimit;
         http::async_read_header(stream, buffer, *parser, [self = shared_from_this()](Error error, std::size_t) {
             error ? self->Fail(error) : self->CheckHeader();
@@ -293,6 +299,7 @@ private:
     void CheckHeader() {
         heard = true;
         const HttpMessage& message = parser->get();
+        askedHead = message.method() == http::verb::head;
         std::vector<std::string_view> codings;
         if (const auto refusal = FramingRefusal(FramingOf(*parser, codings))) return Refuse(*refusal);
         const std::size_t limit = service.BodyLimit({message.target().data(), message.target().size()});
@@ -363,7 +370,10 @@ private:
         deadline = Steady::now() + IdleLimit;
         // The answer is the client's to take now: one that leaves a large answer unread keeps the write going.
         place->Wait();
-        const std::array<asio::const_buffer, 2> parts{asio::buffer(head), asio::buffer(*body)};
+        // The answer to a HEAD has a header alone: its client reads no content after it, and would take what came for
+        // the start of the next answer.
+        const std::array<asio::const_buffer, 2> parts{asio::buffer(head),
+                                                      askedHead ? asio::const_buffer() : asio::buffer(*body)};
         asio::async_write(stream, parts, [self = shared_from_this()](Error error, std::size_t) {
             self->body.reset();
             if (error) return;
@@ -407,6 +417,12 @@ private:
     std::uint64_t chunkAllowance = 0;
     std::function<void(std::uint64_t, beast::string_view, Error&)> countChunk =
         [this](std::uint64_t size, beast::string_view extensions, Error& error) {
+            // The parser lets a quoted extension hold any byte up to the line's CR LF, a bare LF too, where a proxy
+            // that ends the line there would take the rest of it for the chunk's data.
+            if (std::ranges::any_of(extensions, IsControl)) {
+                error = http::error::bad_chunk_extension;
+                return;
+            }
             const std::uint64_t spent = size + extensions.size();
             if (spent > chunkAllowance) error = http::error::body_limit;
             chunkAllowance -= std::min(spent, chunkAllowance);
@@ -414,6 +430,7 @@ private:
     std::string head;
     std::shared_ptr<const std::string> body;
     bool keepAlive = false;
+    bool askedHead = false;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/stopwatch.h"
 #include "engine/platform/files.h"
 #include "engine/platform/image_codec.h"
 #include "engine/platform/image_header.h"
@@ -103,6 +104,34 @@ TEST(ImageCodec, APictureIsDecodedAtTheSizeThatWasCheckedOrNotAtAll) {
     }
     // Stray bytes are skipped by the decoder, which finds the whole picture after them.
     EXPECT_EQ(DecodeImage(StrayBytesFirst(real)).value().pixels, DecodeImage(EncodeJpeg(real)).value().pixels);
+}
+
+/// `real` as a progressive JPEG of `side` x `side` in `scans` scans: its own, read as the first of the DC coefficients,
+/// and then refinements of them of a byte each.
+std::string ProgressiveScans(const Bitmap& real, int side, int scans) {
+    std::string file = EncodeJpeg(real);
+    const std::size_t frame = file.find("\xFF\xC0"sv);
+    file[frame + 1] = '\xC2';
+    for (const std::size_t at : {frame + 5, frame + 7}) {
+        file[at] = static_cast<char>(side >> 8);
+        file[at + 1] = static_cast<char>(side & 0xFF);
+    }
+    // After the components come the first and last coefficients and the bits.
+    const std::size_t scan = file.find("\xFF\xDA"sv);
+    const std::size_t bands = scan + 5 + 2 * static_cast<std::size_t>(file[scan + 4]);
+    file.replace(bands, 3, "\0\0\x01"sv);
+    std::string refinements;
+    for (int each = 1; each < scans; ++each) refinements += "\xFF\xDA\0\x0C\x03\x01\0\x02\0\x03\0\0\0\x10\0"s;
+    return file.insert(file.size() - 2, refinements);
+}
+
+TEST(ImageCodec, AJpegOfMoreScansThanEncodersWriteIsRefusedBeforeDecoding) {
+    // Each scan is a pass over the whole frame: 150 KB in 10,000 scans held the decoder for 20 s.
+    EXPECT_TRUE(DecodeImage(ProgressiveScans(Quarters(64, 64), 64, 10)));
+    const Stopwatch watch;
+    EXPECT_FALSE(ImageHeader::Read(ProgressiveScans(Quarters(64, 64), 4096, 1000)));
+    EXPECT_FALSE(DecodeImage(ProgressiveScans(Quarters(64, 64), 4096, 1000)));
+    EXPECT_LT(watch.Seconds(), 1);
 }
 
 class PicturePickerTest : public testing::Test {
