@@ -27,6 +27,8 @@ struct Settings {
     int inFlight = 4;
     int signIns = 20;
     int seconds = 30;
+    /// Between the starts of one binder's binds; none waits for nothing but the answer.
+    double pace = 0;
 };
 
 /// The server's hashing queue holds this many jobs.
@@ -77,13 +79,17 @@ ServerReply Login(int port, const std::string& from, const ScriptedPlayer& accou
         .Send("POST", "/api/login", "", EncodeForm({{"username", account.name}, {"password", account.password}}));
 }
 
-/// One who changes a guest's password again and again, from the guest's own address.
-void Bind(int port, const ScriptedPlayer& guest, const std::atomic<bool>& stop, Tally& tally) {
+/// One who changes a guest's password again and again, from the guest's own address, starting a bind at most once a
+/// `pace`: at the pace at which its allowance comes back, an address never meets it. `first` is when it starts.
+void Bind(int port, const ScriptedPlayer& guest, Steady::duration pace, Steady::time_point first,
+          const std::atomic<bool>& stop, Tally& tally) {
     Connection connection(port, guest.address);
     const std::string header = fmt::format("X-Player-Token: {}\r\n", guest.token);
     const std::string form =
         EncodeForm({{"email", guest.name + "@example.com"}, {"password", "secret-word"}, {"password2", "secret-word"}});
-    while (!stop) {
+    for (Steady::time_point next = first; !stop; next += pace) {
+        while (!stop && Steady::now() < next) std::this_thread::sleep_for(50ms);
+        next = std::max(next, Steady::now());
         try {
             tally.Add(connection.Send("POST", "/api/me/bind", header, form).status);
         } catch (const std::exception&) {
@@ -106,11 +112,15 @@ void Run(const Settings& settings) {
     std::atomic<bool> stop = false;
     Tally flood;
     std::vector<std::jthread> binders;
+    const auto pace = std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(settings.pace));
+    const Steady::time_point floodBegins = Steady::now();
     for (int address = 0; address < settings.addresses; ++address) {
         for (int flight = 0; flight < settings.inFlight; ++flight) {
             const ScriptedPlayer& guest =
                 guests[address * settings.guestsPerAddress + flight % settings.guestsPerAddress];
-            binders.emplace_back([&, port = settings.port] { Bind(port, guest, stop, flood); });
+            // Paced binders start spread over one pace, as addresses that have nothing to do with each other would.
+            const Steady::time_point start = floodBegins + pace * address / settings.addresses;
+            binders.emplace_back([&, start, port = settings.port] { Bind(port, guest, pace, start, stop, flood); });
         }
     }
     std::this_thread::sleep_for(3s);
@@ -140,8 +150,9 @@ void Run(const Settings& settings) {
     stop = true;
     binders.clear();
 
-    fmt::print("flood: {} addresses, {} guests each, {} binds in flight each; replies{}\n", settings.addresses,
-               settings.guestsPerAddress, settings.inFlight, Tally::Text(during));
+    fmt::print(
+        "flood: {} addresses, {} guests each, {} binds in flight each, one started every {} s at most; replies{}\n",
+        settings.addresses, settings.guestsPerAddress, settings.inFlight, settings.pace, Tally::Text(during));
     // Every bind that got in was hashed, and so was every sign-in.
     const auto hashed = [](const Tally::Counts& counts) {
         const auto found = counts.find(200);
@@ -191,6 +202,11 @@ void AddHashingBenchmark(CLI::App& app) {
     command->add_option("--seconds", settings->seconds, "Over which the sign-ins are spread")
         ->capture_default_str()
         ->check(CLI::Range(1, 600));
+    command
+        ->add_option("--pace", settings->pace,
+                     "Seconds between the starts of one binder's binds, such as 6.5 to keep within the allowance")
+        ->capture_default_str()
+        ->check(CLI::Range(0.0, 600.0));
     command->callback([settings] { Run(*settings); });
 }
 
