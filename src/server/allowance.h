@@ -67,17 +67,19 @@ public:
     std::size_t Count() const { return fullAt.size(); }
 
 private:
-    /// Forgets half the keys, those that owe the least: they are nearest to having all of it back anyway, while a
-    /// flood owes the most.
+    /// Keeps half as many keys as it may, those that owe the most: the others are nearest to having all of it back
+    /// anyway, while a flood owes the most. Forgetting only those that have all back would leave a table that new keys
+    /// keep at its bound, while old ones come back one by one, to be looked through for every new key.
     void MakeRoom(Time now) {
         Forget(now);
-        if (fullAt.size() < most) return;
+        const std::size_t kept = most / 2;
+        if (fullAt.size() <= kept) return;
         std::vector<std::pair<Time, Key>> owed;
         owed.reserve(fullAt.size());
         for (const auto& [key, full] : fullAt) owed.emplace_back(full, key);
-        const auto half = owed.begin() + static_cast<std::ptrdiff_t>(owed.size() / 2);
-        std::ranges::nth_element(owed, half, {}, &std::pair<Time, Key>::first);
-        for (auto entry = owed.begin(); entry != half; ++entry) fullAt.erase(entry->second);
+        const auto forgotten = owed.begin() + static_cast<std::ptrdiff_t>(owed.size() - kept);
+        std::ranges::nth_element(owed, forgotten, {}, &std::pair<Time, Key>::first);
+        for (auto entry = owed.begin(); entry != forgotten; ++entry) fullAt.erase(entry->second);
     }
 
     Rate rate;

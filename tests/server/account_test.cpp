@@ -316,6 +316,22 @@ TEST_F(AccountTest, BindingAnEmailReplacesThePasswordAndSignsOutOtherDevices) {
     EXPECT_THAT(stranger.Get("/api/me"), IsRefused(Refusals::SignedOut));
 }
 
+TEST_F(AccountTest, AnAccountKeepsItsLatestEightDevicesSignedInAndTheOldestIsSignedOut) {
+    const ScriptedPlayer player = Guest();
+    // Each device has been seen, so that the server holds its token in memory.
+    std::vector<ScriptedPlayer> devices;
+    for (int device = 0; device < 8; ++device) {
+        devices.emplace_back(server->Port(), player.name, player.password);
+        devices.back().Get("/api/me").Json();
+    }
+    for (std::size_t device = 0; device < devices.size(); ++device)
+        EXPECT_EQ(devices[device].Get("/api/me").status, 200) << device;
+    // A ninth signs in, and the first is signed out, though the server had its token in memory.
+    ScriptedPlayer(server->Port(), player.name, player.password).Get("/api/me").Json();
+    EXPECT_THAT(devices.front().Get("/api/me"), IsRefused(Refusals::SignedOut));
+    EXPECT_EQ(devices.back().Get("/api/me").status, 200);
+}
+
 TEST_F(AccountTest, AStoreThatNoServerHasOpenTellsWhichLoginsSignInToIt) {
     const ScriptedPlayer guest = Guest();
     ScriptedPlayer bound = Guest();

@@ -37,7 +37,12 @@ inline Guests MakeGuests(int port, int count) {
 /// A TCP connection from a loopback address that sends only what it is told to.
 class RawConnection {
 public:
-    RawConnection(int port, const std::string& from) : descriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    /// With `receiveBuffer`, the kernel keeps no more than about that many bytes that the server sent and this has not
+    /// read, so that a large answer left unread keeps the server writing it.
+    RawConnection(int port, const std::string& from, int receiveBuffer = 0)
+        : descriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        if (receiveBuffer > 0)
+            EXPECT_EQ(setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer), 0);
         sockaddr_in source{.sin_family = AF_INET};
         inet_pton(AF_INET, from.c_str(), &source.sin_addr);
         const sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};

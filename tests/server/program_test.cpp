@@ -158,6 +158,41 @@ TEST(ServerProgram, NearTheDescriptorLimitANewcomerTakesThePlaceOfTheLongestIdle
     EXPECT_TRUE(hog.back()->Answers(Unsigned));
 }
 
+TEST(ServerProgram, NearTheDescriptorLimitAConnectionWhoseClientLeavesItsAnswerUnreadGivesWay) {
+    if (CheckingBuild) GTEST_SKIP() << CheckingBuildRunsOut;
+    const TemporaryFolder data;
+    // Music far larger than what the kernel keeps for a connection that does not read.
+    std::filesystem::create_directory(data.Path() / "music");
+    constexpr std::uint32_t Bytes = 8 << 20;
+    std::string wave = "RIFF";
+    // Little-endian: the sizes and rates, and the pairs of 16-bit fields (PCM and one channel, two bytes of 16 bits).
+    for (const std::uint32_t field :
+         {Bytes + 36, 0x45564157u, 0x20746d66u, 16u, 0x10001u, 22050u, 44100u, 0x100002u, 0x61746164u, Bytes})
+        wave.append(reinterpret_cast<const char*>(&field), sizeof field);
+    wave += std::string(Bytes, '\0');
+    std::ofstream(data.Path() / "music" / "tense.wav", std::ios::binary) << wave;
+
+    Program program(data, {"--port", "0"});
+    const int port = program.ReadPort();
+    const std::string catalog = Connection(port).Send("GET", "/api/board-music?t=0", "").body;
+    const std::size_t at = catalog.find("/files/");
+    ASSERT_NE(at, std::string::npos) << catalog;
+    const std::string file = catalog.substr(at, catalog.find('"', at) - at);
+    program.LimitFiles(128);
+
+    // A few addresses ask for it on more connections than there are places, and read none of it.
+    std::vector<std::unique_ptr<RawConnection>> unread;
+    for (int i = 0; i < 120; ++i) {
+        unread.push_back(std::make_unique<RawConnection>(port, fmt::format("127.10.0.{}", 1 + i % 4), 4096));
+        unread.back()->Send(fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", file));
+    }
+    std::this_thread::sleep_for(1s);
+    int served = 0;
+    std::vector<ScriptedPlayer> newcomers;
+    for (int i = 0; i < 5; ++i) EXPECT_NO_THROW(served += newcomers.emplace_back(port).Balance() == 1000);
+    EXPECT_EQ(served, 5);
+}
+
 TEST(ServerProgram, OutOfDescriptorsANewcomerTakesThePlaceOfOneThatWaitsAndTheShortageIsLoggedOnceAMinute) {
     if (CheckingBuild) GTEST_SKIP() << CheckingBuildRunsOut;
     const auto started = std::chrono::steady_clock::now();

@@ -27,7 +27,6 @@ constexpr Rate AccountsOfClient{.burst = 20, .interval = 10min};
 // the two hashing threads manage at some 40 ms a hash.
 constexpr Rate HashingOfClient{.burst = 120, .interval = 6s};
 constexpr Rate HashingOfAccount{.burst = 30, .interval = 20s};
-
 // What a full hashing queue goes by to tell a flood from a newcomer. Each hash owes ten minutes, so an address that
 // asks again within them, however it paces itself, owes more than one that asks for the first time: keeping the queue
 // full with jobs that owe no more than a newcomer's takes some 40,000 addresses that each ask once in ten minutes.

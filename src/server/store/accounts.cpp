@@ -88,7 +88,12 @@ std::string Accounts::IssueToken(Account& account) {
 void Accounts::Revoke(const std::string& token) {
     const std::string digest = Secrets::Digest(token);
     database.Run("DELETE FROM tokens WHERE hash = ?", digest);
-    byDigest.erase(digest);
+    const auto known = byDigest.find(digest);
+    if (known == byDigest.end()) return;
+    const auto digests = digestsOf.find(known->second);
+    std::erase(digests->second, digest);
+    if (digests->second.empty()) digestsOf.erase(digests);
+    byDigest.erase(known);
 }
 
 Account* Accounts::Authenticate(const std::string& token) {
@@ -98,12 +103,18 @@ Account* Accounts::Authenticate(const std::string& token) {
 Account* Accounts::FindByDigest(const std::string& digest) {
     if (const auto known = byDigest.find(digest); known != byDigest.end()) return known->second;
     Account* account = Load(database.Value<int>("SELECT account FROM tokens WHERE hash = ?", digest));
-    if (account) byDigest.emplace(digest, account);
+    if (account) {
+        byDigest.emplace(digest, account);
+        digestsOf[account].push_back(digest);
+    }
     return account;
 }
 
 void Accounts::ForgetTokens(const Account& account) {
-    std::erase_if(byDigest, [&](const auto& entry) { return entry.second == &account; });
+    const auto digests = digestsOf.find(&account);
+    if (digests == digestsOf.end()) return;
+    for (const std::string& digest : digests->second) byDigest.erase(digest);
+    digestsOf.erase(digests);
 }
 
 std::optional<std::string> Accounts::Avatar(const Account& account) {

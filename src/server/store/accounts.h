@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "server/refusal.h"
 
@@ -62,6 +63,9 @@ private:
     Database& database;
     std::unordered_map<int, Account> loaded;
     std::unordered_map<std::string, Account*> byDigest;
+    /// Each account's digests in `byDigest`, so that forgetting them looks at no other account's: those of every
+    /// account used since the start stay there.
+    std::unordered_map<const Account*, std::vector<std::string>> digestsOf;
 };
 
 /// Whether the database of `dataFolder` has a live account that `login` signs in to; false where there is no database

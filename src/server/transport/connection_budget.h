@@ -17,10 +17,11 @@ namespace ludo::server {
 ///
 /// An address holds at most 256 connections: far more than a table of friends behind one router holds with their
 /// keep-alive requests, channels and downloads. When every place is taken, a newcomer takes the place of a connection
-/// that waits for its client (for its first request, the next one or the rest of one): the one that has waited
-/// longest, of the address that holds the most. An address that holds as many as any other replaces its own, and one
-/// whose connections are all busy gets no place. So while places are short, no address keeps more than an even share
-/// of those that wait. Connections that the server is serving, and channels, are never closed for room.
+/// that waits for its client (for its first request, the next one, the rest of one, or to take its answer): the one
+/// that has waited longest, of the address that holds the most. An address that holds as many as any other replaces
+/// its own, and one whose connections are all busy gets no place. So while places are short, no address keeps more
+/// than an even share of those that wait. Connections that the server is serving, and channels, are never closed for
+/// room.
 class ConnectionBudget : public std::enable_shared_from_this<ConnectionBudget> {
 public:
     static constexpr int MaxPerClient = 256;

@@ -368,6 +368,8 @@ private:
             response.status, std::string_view(reason.data(), reason.size()), response.contentType, body->size(),
             keepAlive ? "keep-alive" : "close");
         deadline = Steady::now() + IdleLimit;
+        // The answer is the client's to take now: one that leaves a large answer unread keeps the write going.
+        place->Wait();
         // The answer to a HEAD has a header alone: its client reads no content after it, and would take what came for
         // the start of the next answer.
         const std::array<asio::const_buffer, 2> parts{asio::buffer(head),
@@ -375,9 +377,7 @@ private:
         asio::async_write(stream, parts, [self = shared_from_this()](Error error, std::size_t) {
             self->body.reset();
             if (error) return;
-            if (!self->keepAlive) return self->SayGoodbye();
-            self->place->Wait();
-            self->ReadHeader();
+            self->keepAlive ? self->ReadHeader() : self->SayGoodbye();
         });
     }
 
