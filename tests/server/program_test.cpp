@@ -133,7 +133,11 @@ TEST(ServerProgram, NearTheDescriptorLimitANewcomerTakesThePlaceOfTheLongestIdle
     const int port = program.ReadPort();
     program.LimitFiles(128);
 
-    // One address keeps far more connections alive than the rest, more than the descriptors allow.
+    // One address keeps far more connections alive than the rest, more than the descriptors allow, while its oldest
+    // one has a request coming in, which the 100 Continue shows the server has begun.
+    const RawConnection uploading(port, "127.8.0.1");
+    EXPECT_TRUE(uploading.Answers(
+        "POST /api/feedback HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\nContent-Length: 7\r\n\r\n"));
     std::vector<std::unique_ptr<RawConnection>> hog, players;
     for (int i = 0; i < 120; ++i) {
         hog.push_back(std::make_unique<RawConnection>(port, "127.8.0.1"));
@@ -156,6 +160,7 @@ TEST(ServerProgram, NearTheDescriptorLimitANewcomerTakesThePlaceOfTheLongestIdle
     EXPECT_TRUE(std::is_sorted(hogOpen.begin(), hogOpen.end()));
     for (const auto& connection : players) EXPECT_TRUE(connection->Answers(Unsigned));
     EXPECT_TRUE(hog.back()->Answers(Unsigned));
+    EXPECT_TRUE(uploading.Answers("text=hi"));
 }
 
 TEST(ServerProgram, OutOfDescriptorsANewcomerTakesThePlaceOfOneThatWaitsAndTheShortageIsLoggedOnceAMinute) {
