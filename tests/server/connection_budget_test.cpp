@@ -55,15 +55,15 @@ TEST_F(ConnectionBudgetTest, WhenFullTheAddressThatHoldsMostGivesWayLongestWaiti
     EXPECT_EQ(Connect("a"), Verdict::Admitted);
 }
 
-TEST_F(ConnectionBudgetTest, ARequestComingInGivesWayOnlyWhenItsAddressHasNoneThatWaitsAndNeverToItsOwn) {
+TEST_F(ConnectionBudgetTest, ARequestOrAnswerUnderWayGivesWayOnlyWhenItsAddressHasNoneThatWaitsAndNeverToItsOwn) {
     EXPECT_EQ(Connect("a"), Verdict::Admitted);
     EXPECT_EQ(Connect("a"), Verdict::Admitted);
     EXPECT_EQ(Connect("b"), Verdict::Admitted);
-    places[0]->Receive();
+    places[0]->Transfer();
     EXPECT_EQ(Connect("c"), Verdict::MadeRoom);
     EXPECT_THAT(hungUp, testing::ElementsAre("a1"));
 
-    // Each holds one now, and a's only one is receiving.
+    // Each holds one now, and a's only one transfers.
     EXPECT_EQ(Connect("a"), Verdict::Full);
     EXPECT_EQ(Connect("d"), Verdict::MadeRoom);
     EXPECT_EQ(Connect("e"), Verdict::MadeRoom);

@@ -3,10 +3,11 @@
 namespace ludo::server {
 namespace {
 
-/// The hold of `client` that gives way first: the one that has waited longest, else the one that has received longest.
+/// The hold of `client` that gives way first: the one that has waited longest, else the one that has transferred
+/// longest.
 ConnectionBudget::Hold* FirstToGiveWay(const ConnectionBudget::Client& client) {
     if (!client.waiting.empty()) return client.waiting.front();
-    return client.receiving.empty() ? nullptr : client.receiving.front();
+    return client.transferring.empty() ? nullptr : client.transferring.front();
 }
 
 }  // namespace
@@ -27,9 +28,9 @@ void ConnectionBudget::Hold::Wait() {
     if (!given && state != State::Waiting) budget->Become(*this, State::Waiting);
 }
 
-void ConnectionBudget::Hold::Receive() {
+void ConnectionBudget::Hold::Transfer() {
     const std::scoped_lock lock(budget->mutex);
-    if (!given && state != State::Receiving) budget->Become(*this, State::Receiving);
+    if (!given && state != State::Transferring) budget->Become(*this, State::Transferring);
 }
 
 void ConnectionBudget::Hold::Serve() {
@@ -85,22 +86,22 @@ ConnectionBudget::Entry ConnectionBudget::Enter(const std::string& client, std::
 
 void ConnectionBudget::Unlist(const Clients::value_type& client) {
     if (const Hold* first = FirstToGiveWay(client.second))
-        givers.erase({client.second.count, first->state == Hold::State::Receiving, first->since});
+        givers.erase({client.second.count, first->state == Hold::State::Transferring, first->since});
 }
 
 void ConnectionBudget::List(const Clients::value_type& client) {
     if (Hold* first = FirstToGiveWay(client.second))
-        givers.emplace(Giving{client.second.count, first->state == Hold::State::Receiving, first->since}, first);
+        givers.emplace(Giving{client.second.count, first->state == Hold::State::Transferring, first->since}, first);
 }
 
 void ConnectionBudget::Become(Hold& hold, Hold::State state) {
     Client& client = hold.client->second;
     Unlist(*hold.client);
     if (hold.state == Hold::State::Waiting) client.waiting.erase(hold.inLine);
-    if (hold.state == Hold::State::Receiving) client.receiving.erase(hold.inLine);
+    if (hold.state == Hold::State::Transferring) client.transferring.erase(hold.inLine);
     hold.state = state;
     if (state != Hold::State::Serving) {
-        std::list<Hold*>& line = state == Hold::State::Waiting ? client.waiting : client.receiving;
+        std::list<Hold*>& line = state == Hold::State::Waiting ? client.waiting : client.transferring;
         hold.inLine = line.insert(line.end(), &hold);
         hold.since = waits++;
     }

@@ -19,11 +19,12 @@ namespace ludo::server {
 /// An address holds at most 256 connections: far more than a table of friends behind one router holds with their
 /// keep-alive requests, channels and downloads. When every place is taken, a newcomer takes the place of a connection
 /// of the address that holds the most: the one that has waited longest for its client between requests (or for the
-/// header of its first), and only when none of that address's connections waits so, the one whose request has been
-/// coming in longest. An address that holds as many as any other replaces one of its own that waits between requests,
-/// and one with none such gets no place. So while places are short, no address keeps more than an even share of them,
-/// and a request that is coming in is cut only for an address that holds more than that. Requests that the server is
-/// serving or answering, and channels, are never closed for room.
+/// header of its first), and only when none of that address's connections waits so, the one that has waited longest
+/// for its client to send the rest of a request or to take an answer. An address that holds as many as any other
+/// replaces one of its own that waits between requests, and one with none such gets no place. So while places are
+/// short, no address keeps more than an even share of them, and a request or an answer under way is cut only for an
+/// address that holds more than that, and only once it has none between requests. Requests that the server is working
+/// on, and channels, are never closed for room.
 class ConnectionBudget : public std::enable_shared_from_this<ConnectionBudget> {
 public:
     static constexpr int MaxPerClient = 256;
@@ -41,9 +42,9 @@ public:
 
         /// The connection waits for its client's next request, and may be closed to make room.
         void Wait();
-        /// The header of a request has come and its body is coming in: the connection is closed to make room only
-        /// when its address has none that waits.
-        void Receive();
+        /// The client sends the rest of a request whose header has come, or takes its answer, at its own pace: the
+        /// connection is closed to make room only when its address has none that waits.
+        void Transfer();
         /// The client waits for the connection: a request is being served, or the connection has become a channel.
         void Serve();
 
@@ -54,11 +55,11 @@ public:
         /// Lives as long as it holds a place.
         Clients::value_type* client;
         std::function<void()> hangUp;
-        enum class State { Waiting, Receiving, Serving };
+        enum class State { Waiting, Transferring, Serving };
         State state = State::Serving;
-        /// Where it stands in its client's line of those that wait or receive, when it does.
+        /// Where it stands in its client's line of those that wait or transfer, when it does.
         std::list<Hold*>::iterator inLine;
-        /// When it began to wait or receive, in the order of all.
+        /// When it began to wait or transfer, in the order of all.
         std::uint64_t since = 0;
         /// Its place was given to another, and its connection hung up.
         bool given = false;
@@ -97,19 +98,19 @@ public:
         int count = 0;
         /// Longest first.
         std::list<Hold*> waiting;
-        std::list<Hold*> receiving;
+        std::list<Hold*> transferring;
     };
 
 private:
-    /// Most connections first, then an address with one that waits, then the one that has waited or received
+    /// Most connections first, then an address with one that waits, then the one that has waited or transferred
     /// longest, so that no address gives way for where it stands in any order of addresses.
     using Giving = std::tuple<int, bool, std::uint64_t>;
     struct MostFirst {
         bool operator()(const Giving& a, const Giving& b) const {
-            const auto& [aCount, aReceiving, aSince] = a;
-            const auto& [bCount, bReceiving, bSince] = b;
+            const auto& [aCount, aTransferring, aSince] = a;
+            const auto& [bCount, bTransferring, bSince] = b;
             if (aCount != bCount) return aCount > bCount;
-            return std::pair(aReceiving, aSince) < std::pair(bReceiving, bSince);
+            return std::pair(aTransferring, aSince) < std::pair(bTransferring, bSince);
         }
     };
 
@@ -126,7 +127,7 @@ private:
 
     mutable std::mutex mutex;
     Clients clients;
-    /// The clients that have a connection that waits or receives, and the one of each that gives way first.
+    /// The clients that have a connection that waits or transfers, and the one of each that gives way first.
     std::map<Giving, Hold*, MostFirst> givers;
     std::uint64_t waits = 0;
     int open = 0;

@@ -292,7 +292,7 @@ private:
 
     void CheckHeader() {
         heard = true;
-        place->Receive();
+        place->Transfer();
         const HttpMessage& message = parser->get();
         std::vector<std::string_view> codings;
         if (const auto refusal = FramingRefusal(FramingOf(*parser, codings))) return Refuse(*refusal);
@@ -354,7 +354,7 @@ private:
     }
 
     void Write(Response response) {
-        place->Serve();
+        place->Transfer();
         const auto reason = http::obsolete_reason(http::int_to_status(response.status));
         body = response.sharedBody ? response.sharedBody : std::make_shared<std::string>(std::move(response.body));
         head = fmt::format(
