@@ -55,6 +55,25 @@ TEST_F(ConnectionBudgetTest, WhenFullTheAddressThatHoldsMostGivesWayLongestWaiti
     EXPECT_EQ(Connect("a"), Verdict::Admitted);
 }
 
+TEST_F(ConnectionBudgetTest, ARequestOrAnswerUnderWayGivesWayOnlyWhenItsAddressHasNoneThatWaitsAndNeverToItsOwn) {
+    EXPECT_EQ(Connect("a"), Verdict::Admitted);
+    EXPECT_EQ(Connect("a"), Verdict::Admitted);
+    EXPECT_EQ(Connect("b"), Verdict::Admitted);
+    places[0]->Transfer();
+    EXPECT_EQ(Connect("c"), Verdict::MadeRoom);
+    EXPECT_THAT(hungUp, testing::ElementsAre("a1"));
+
+    // Each holds one now, and a's only one transfers.
+    EXPECT_EQ(Connect("a"), Verdict::Full);
+    EXPECT_EQ(Connect("d"), Verdict::MadeRoom);
+    EXPECT_EQ(Connect("e"), Verdict::MadeRoom);
+    EXPECT_THAT(hungUp, testing::ElementsAre("a1", "b2", "c3"));
+    places[5]->Serve();
+    places[6]->Serve();
+    EXPECT_EQ(Connect("f"), Verdict::MadeRoom);
+    EXPECT_THAT(hungUp, testing::ElementsAre("a1", "b2", "c3", "a0"));
+}
+
 TEST_F(ConnectionBudgetTest, AnAddressHolds256ButATrustedProxyIsNotHeldToThat) {
     budget->SetCapacity(1000);
     for (int i = 0; i < ConnectionBudget::MaxPerClient; ++i) ASSERT_EQ(Connect("a"), Verdict::Admitted);

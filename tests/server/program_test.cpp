@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <thread>
@@ -13,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "server/api/catalogs.h"
 #include "server/fixture.h"
 
 namespace ludo::server {
@@ -133,7 +135,11 @@ TEST(ServerProgram, NearTheDescriptorLimitANewcomerTakesThePlaceOfTheLongestIdle
     const int port = program.ReadPort();
     program.LimitFiles(128);
 
-    // One address keeps far more connections alive than the rest, more than the descriptors allow.
+    // One address keeps far more connections alive than the rest, more than the descriptors allow, while its oldest
+    // one has a request coming in, which the 100 Continue shows the server has begun.
+    const RawConnection uploading(port, "127.8.0.1");
+    EXPECT_TRUE(uploading.Answers(
+        "POST /api/feedback HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\nContent-Length: 7\r\n\r\n"));
     std::vector<std::unique_ptr<RawConnection>> hog, players;
     for (int i = 0; i < 120; ++i) {
         hog.push_back(std::make_unique<RawConnection>(port, "127.8.0.1"));
@@ -156,6 +162,34 @@ TEST(ServerProgram, NearTheDescriptorLimitANewcomerTakesThePlaceOfTheLongestIdle
     EXPECT_TRUE(std::is_sorted(hogOpen.begin(), hogOpen.end()));
     for (const auto& connection : players) EXPECT_TRUE(connection->Answers(Unsigned));
     EXPECT_TRUE(hog.back()->Answers(Unsigned));
+    EXPECT_TRUE(uploading.Answers("text=hi"));
+}
+
+TEST(ServerProgram, NearTheDescriptorLimitAnAnswerThatItsClientDoesNotTakeGivesWay) {
+    if (CheckingBuild) GTEST_SKIP() << CheckingBuildRunsOut;
+    const TemporaryFolder data;
+    std::filesystem::create_directories(data.Path() / "background");
+    // More than the sockets between the two hold, so that the answer waits for its client.
+    std::ofstream(data.Path() / "background" / "sea.png", std::ios::binary) << "\x89PNG\r\n\x1a\n"
+                                                                            << std::string(8 << 20, '\0');
+    Program program(data, {"--port", "0"});
+    const int port = program.ReadPort();
+    const std::string reader = "127.8.2.1";
+    const std::string catalog = Connection(port, reader).Send("GET", "/api/board-bg?t=1", "").body;
+    const std::size_t at = catalog.find(Catalogs::FilesPath);
+    ASSERT_NE(at, std::string::npos) << catalog;
+    const std::string download =
+        fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", catalog.substr(at, catalog.find('"', at) - at));
+    // Room for 16 connections.
+    program.LimitFiles(48);
+
+    // One address takes every place with downloads whose first bytes it reads, and no more.
+    std::vector<std::unique_ptr<RawConnection>> downloads;
+    for (int i = 0; i < 16; ++i) {
+        downloads.push_back(std::make_unique<RawConnection>(port, reader));
+        EXPECT_TRUE(downloads.back()->Answers(download)) << i;
+    }
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(RawConnection(port, ScriptedPlayer::NewAddress()).Answers(Unsigned)) << i;
 }
 
 TEST(ServerProgram, NearTheDescriptorLimitAConnectionWhoseClientLeavesItsAnswerUnreadGivesWay) {

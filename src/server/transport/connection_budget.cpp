@@ -1,6 +1,16 @@
 #include "server/transport/connection_budget.h"
 
 namespace ludo::server {
+namespace {
+
+/// The hold of `client` that gives way first: the one that has waited longest, else the one that has transferred
+/// longest.
+ConnectionBudget::Hold* FirstToGiveWay(const ConnectionBudget::Client& client) {
+    if (!client.waiting.empty()) return client.waiting.front();
+    return client.transferring.empty() ? nullptr : client.transferring.front();
+}
+
+}  // namespace
 
 ConnectionBudget::Hold::Hold(std::shared_ptr<ConnectionBudget> of, Clients::value_type& holder,
                              std::function<void()> hangUp)
@@ -15,19 +25,17 @@ ConnectionBudget::Hold::~Hold() {
 
 void ConnectionBudget::Hold::Wait() {
     const std::scoped_lock lock(budget->mutex);
-    if (given || isWaiting) return;
-    budget->Unlist(*client);
-    budget->StartWaiting(*this);
-    budget->List(*client);
+    if (!given && state != State::Waiting) budget->Become(*this, State::Waiting);
+}
+
+void ConnectionBudget::Hold::Transfer() {
+    const std::scoped_lock lock(budget->mutex);
+    if (!given && state != State::Transferring) budget->Become(*this, State::Transferring);
 }
 
 void ConnectionBudget::Hold::Serve() {
     const std::scoped_lock lock(budget->mutex);
-    if (given || !isWaiting) return;
-    budget->Unlist(*client);
-    client->second.waiting.erase(waiting);
-    isWaiting = false;
-    budget->List(*client);
+    if (!given && state != State::Serving) budget->Become(*this, State::Serving);
 }
 
 void ConnectionBudget::SetCapacity(int places) {
@@ -68,45 +76,51 @@ ConnectionBudget::Entry ConnectionBudget::Enter(const std::string& client, std::
         Unlist(mine);
         ++mine.second.count;
         ++open;
-        entry.place = std::make_unique<Hold>(shared_from_this(), mine, std::move(hangUp));
-        StartWaiting(*entry.place);
         List(mine);
+        entry.place = std::make_unique<Hold>(shared_from_this(), mine, std::move(hangUp));
+        Become(*entry.place, Hold::State::Waiting);
     }
     if (hangUpGiver) hangUpGiver();
     return entry;
 }
 
 void ConnectionBudget::Unlist(const Clients::value_type& client) {
-    const auto& waiting = client.second.waiting;
-    if (!waiting.empty()) givers.erase({client.second.count, waiting.front()->since});
+    if (const Hold* first = FirstToGiveWay(client.second))
+        givers.erase({client.second.count, first->state == Hold::State::Transferring, first->since});
 }
 
 void ConnectionBudget::List(const Clients::value_type& client) {
-    const auto& waiting = client.second.waiting;
-    if (!waiting.empty()) givers.emplace(Giving{client.second.count, waiting.front()->since}, waiting.front());
+    if (Hold* first = FirstToGiveWay(client.second))
+        givers.emplace(Giving{client.second.count, first->state == Hold::State::Transferring, first->since}, first);
 }
 
-void ConnectionBudget::StartWaiting(Hold& hold) {
-    std::list<Hold*>& line = hold.client->second.waiting;
-    hold.waiting = line.insert(line.end(), &hold);
-    hold.since = waits++;
-    hold.isWaiting = true;
+void ConnectionBudget::Become(Hold& hold, Hold::State state) {
+    Client& client = hold.client->second;
+    Unlist(*hold.client);
+    if (hold.state == Hold::State::Waiting) client.waiting.erase(hold.inLine);
+    if (hold.state == Hold::State::Transferring) client.transferring.erase(hold.inLine);
+    hold.state = state;
+    if (state != Hold::State::Serving) {
+        std::list<Hold*>& line = state == Hold::State::Waiting ? client.waiting : client.transferring;
+        hold.inLine = line.insert(line.end(), &hold);
+        hold.since = waits++;
+    }
+    List(*hold.client);
 }
 
 ConnectionBudget::Hold* ConnectionBudget::Giver(const Clients::value_type& client) const {
     if (givers.empty()) return nullptr;
-    const auto& [most, longest] = *givers.begin();
-    // One that holds more than the newcomer's address gives way; else that address replaces its own, so that it never
-    // comes to hold more than another that wants a place.
-    if (longest->client != &client && most.first > client.second.count) return longest;
+    const auto& [most, first] = *givers.begin();
+    // One that holds more than the newcomer's address gives way; else that address replaces one of its own that
+    // waits, so that it never comes to hold more than another that wants a place, nor cuts a request of its own.
+    if (first->client != &client && std::get<0>(most) > client.second.count) return first;
     return client.second.waiting.empty() ? nullptr : client.second.waiting.front();
 }
 
 void ConnectionBudget::Release(Hold& hold) {
     Clients::value_type& holder = *hold.client;
+    Become(hold, Hold::State::Serving);
     Unlist(holder);
-    if (hold.isWaiting) holder.second.waiting.erase(hold.waiting);
-    hold.isWaiting = false;
     --holder.second.count;
     --open;
     List(holder);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -17,11 +18,13 @@ namespace ludo::server {
 ///
 /// An address holds at most 256 connections: far more than a table of friends behind one router holds with their
 /// keep-alive requests, channels and downloads. When every place is taken, a newcomer takes the place of a connection
-/// that waits for its client (for its first request, the next one, the rest of one, or to take its answer): the one
-/// that has waited longest, of the address that holds the most. An address that holds as many as any other replaces
-/// its own, and one whose connections are all busy gets no place. So while places are short, no address keeps more
-/// than an even share of those that wait. Connections that the server is serving, and channels, are never closed for
-/// room.
+/// of the address that holds the most: the one that has waited longest for its client between requests (or for the
+/// header of its first), and only when none of that address's connections waits so, the one that has waited longest
+/// for its client to send the rest of a request or to take an answer. An address that holds as many as any other
+/// replaces one of its own that waits between requests, and one with none such gets no place. So while places are
+/// short, no address keeps more than an even share of them, and a request or an answer under way is cut only for an
+/// address that holds more than that, and only once it has none between requests. Requests that the server is working
+/// on, and channels, are never closed for room.
 class ConnectionBudget : public std::enable_shared_from_this<ConnectionBudget> {
 public:
     static constexpr int MaxPerClient = 256;
@@ -37,8 +40,11 @@ public:
         Hold(const Hold&) = delete;
         Hold& operator=(const Hold&) = delete;
 
-        /// The connection waits for its client, and may be closed to make room.
+        /// The connection waits for its client's next request, and may be closed to make room.
         void Wait();
+        /// The client sends the rest of a request whose header has come, or takes its answer, at its own pace: the
+        /// connection is closed to make room only when its address has none that waits.
+        void Transfer();
         /// The client waits for the connection: a request is being served, or the connection has become a channel.
         void Serve();
 
@@ -49,11 +55,12 @@ public:
         /// Lives as long as it holds a place.
         Clients::value_type* client;
         std::function<void()> hangUp;
-        /// Where it stands among its client's waiting connections, when it waits.
-        std::list<Hold*>::iterator waiting;
-        /// When it began to wait, in the order of all.
+        enum class State { Waiting, Transferring, Serving };
+        State state = State::Serving;
+        /// Where it stands in its client's line of those that wait or transfer, when it does.
+        std::list<Hold*>::iterator inLine;
+        /// When it began to wait or transfer, in the order of all.
         std::uint64_t since = 0;
-        bool isWaiting = false;
         /// Its place was given to another, and its connection hung up.
         bool given = false;
     };
@@ -89,17 +96,21 @@ public:
 
     struct Client {
         int count = 0;
-        /// Longest waiting first.
+        /// Longest first.
         std::list<Hold*> waiting;
+        std::list<Hold*> transferring;
     };
 
 private:
-    /// Most connections first, then the one that has waited longest, so that no address gives way for where it
-    /// stands in any order of addresses.
-    using Giving = std::pair<int, std::uint64_t>;
+    /// Most connections first, then an address with one that waits, then the one that has waited or transferred
+    /// longest, so that no address gives way for where it stands in any order of addresses.
+    using Giving = std::tuple<int, bool, std::uint64_t>;
     struct MostFirst {
         bool operator()(const Giving& a, const Giving& b) const {
-            return a.first != b.first ? a.first > b.first : a.second < b.second;
+            const auto& [aCount, aTransferring, aSince] = a;
+            const auto& [bCount, bTransferring, bSince] = b;
+            if (aCount != bCount) return aCount > bCount;
+            return std::pair(aTransferring, aSince) < std::pair(bTransferring, bSince);
         }
     };
 
@@ -110,12 +121,13 @@ private:
     Hold* Giver(const Clients::value_type& client) const;
     /// Gives the hold's place back, but keeps its client, even with no place left.
     void Release(Hold& hold);
-    void StartWaiting(Hold& hold);
+    /// Moves the hold to the end of the line of its new state.
+    void Become(Hold& hold, Hold::State state);
     void ForgetIfEmpty(const Clients::value_type& client);
 
     mutable std::mutex mutex;
     Clients clients;
-    /// The clients that have a connection waiting, and the one that has waited longest of each.
+    /// The clients that have a connection that waits or transfers, and the one of each that gives way first.
     std::map<Giving, Hold*, MostFirst> givers;
     std::uint64_t waits = 0;
     int open = 0;

@@ -298,6 +298,7 @@ private:
 
     void CheckHeader() {
         heard = true;
+        place->Transfer();
         const HttpMessage& message = parser->get();
         askedHead = message.method() == http::verb::head;
         std::vector<std::string_view> codings;
@@ -360,6 +361,7 @@ private:
     }
 
     void Write(Response response) {
+        place->Transfer();
         const auto reason = http::obsolete_reason(http::int_to_status(response.status));
         body = response.sharedBody ? response.sharedBody : std::make_shared<std::string>(std::move(response.body));
         head = fmt::format(
@@ -368,8 +370,6 @@ private:
             response.status, std::string_view(reason.data(), reason.size()), response.contentType, body->size(),
             keepAlive ? "keep-alive" : "close");
         deadline = Steady::now() + IdleLimit;
-        // The answer is the client's to take now: one that leaves a large answer unread keeps the write going.
-        place->Wait();
         // The answer to a HEAD has a header alone: its client reads no content after it, and would take what came for
         // the start of the next answer.
         const std::array<asio::const_buffer, 2> parts{asio::buffer(head),
@@ -377,7 +377,9 @@ private:
         asio::async_write(stream, parts, [self = shared_from_this()](Error error, std::size_t) {
             self->body.reset();
             if (error) return;
-            self->keepAlive ? self->ReadHeader() : self->SayGoodbye();
+            if (!self->keepAlive) return self->SayGoodbye();
+            self->place->Wait();
+            self->ReadHeader();
         });
     }
 
