@@ -154,6 +154,8 @@ void MatchDriver::HoldBoard() {
     if (!IsOpen()) return;
     roomId = 0;
     StopAllTasks();
+    // Its channel was joined with the token that has ended.
+    LudoVoice::Close();
     if (board && !board->Doomed()) board->StopPlayback();
     // The board's own hooks lead to this driver, which no longer sends anything; its display takes no tap.
     if (backBar) {
