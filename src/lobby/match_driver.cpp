@@ -137,6 +137,8 @@ void MatchDriver::AnnounceMatch() {
 void MatchDriver::CloseBoard() {
     const bool held = DestroyHeldDisplay();
     if (!IsOpen() && !held) return;
+    // A board held by an earlier driver is put back as this driver's own would be.
+    if (!board) board = LudoMatch::FirstActive();
     roomId = 0;
     StopAllTasks();
     backBar.Reset();
