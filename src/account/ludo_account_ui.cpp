@@ -82,7 +82,8 @@ Task LudoAccountUI::SignInAgain() {
     const Pointer& finger = Input::CurrentPointer();
     comeback = {.user = SignIn::userId, .room = CurrentRoom::id, .tapLost = finger.down || finger.released};
     const bool lostChange = Api::TakeLostChanges();
-    CloseSession();
+    // The player was on the room's board a moment ago: it stays on show until the room answers.
+    CloseSession(comeback.room > 0);
 
     const bool again = Clock::RealNow() - lastSignInAgain >= LeastSpacing;
     const LoginOutcome outcome = again ? co_await AccountRequests::SignInAgain() : LoginOutcome{};
@@ -93,6 +94,7 @@ Task LudoAccountUI::SignInAgain() {
         EnterLobby(*outcome.profile);
         co_return;
     }
+    links.closeLobby(false);
     ShowLogin();
     co_await Notify(outcome.notice.empty() ? "请先登录" : outcome.notice);
 }
@@ -180,14 +182,14 @@ void LudoAccountUI::SignOut() {
     ShowLogin();
 }
 
-void LudoAccountUI::CloseSession() {
+void LudoAccountUI::CloseSession(bool holdBoard) {
     Dismiss(std::exchange(session, nullptr)->Owner());
     closeSheet.Reset();
     guestWarning.Reset();
     popup.Reset();
     SignIn::Clear();
     SignIn::tokenRefused = nullptr;
-    links.closeLobby();
+    links.closeLobby(holdBoard);
 }
 
 void LudoAccountUI::AskClose() {

@@ -21,8 +21,9 @@ struct AccountLinks {
     /// With a room, the lobby goes straight back into it, and says `word` once it is there (on its home page without
     /// a room). Both are given only when the account signed in again after the server had refused its token.
     std::function<void(int room, std::string word)> openLobby = [](int, std::string) {};
-    /// Closes an open board with it.
-    std::function<void()> closeLobby = [] {};
+    /// Closes an open board with it; with `holdBoard` the board stays on show, doing nothing, until the `openLobby` of
+    /// its room that follows has somewhere to go, or the next close.
+    std::function<void(bool holdBoard)> closeLobby = [](bool) {};
     /// Is offered every message of the presence channel; true when it was a catalog's.
     std::function<bool(std::string_view)> takeCatalogPush = [](std::string_view) { return false; };
 };
@@ -72,8 +73,9 @@ private:
     void BindGuest();
     void EnterLobby(const Profile& profile);
     void SignOut();
-    /// Leaves the account, in the player's name or not, and closes the lobby.
-    void CloseSession();
+    /// Leaves the account, in the player's name or not, and closes the lobby; `holdBoard` as for
+    /// `AccountLinks::closeLobby`.
+    void CloseSession(bool holdBoard = false);
     void AskClose();
     void ConfirmClose(std::string pass);
     Task DeleteAccount(std::string pass);

@@ -6,6 +6,8 @@
 #include "audio/ludo_voice.h"
 #include "board/effects/ludo_die.h"
 #include "board/effects/ludo_skill_marks.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/group.h"
 #include "engine/core/collider.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -132,6 +134,14 @@ void IndiaHotseat::Shutdown() {
     parts->rollButton.Restore();
 }
 
+void IndiaHotseat::Hold() {
+    if (std::exchange(held, true)) return;
+    StopAllTasks();
+    if (!parts->practice) LudoVoice::Close();
+    // Its side panel and keys stay as they are, but a tap on them reaches nothing.
+    for (Canvas* canvas : Owner().AllInChildren<Canvas>()) canvas->Owner().GetOrAdd<Group>().SetTakesTaps(false);
+}
+
 const IndiaTable& IndiaHotseat::Table() const {
     return parts->table;
 }
@@ -142,6 +152,7 @@ void IndiaHotseat::Tell(std::string_view text) {
 
 void IndiaHotseat::Update() {
     if (!parts->table.walking) parts->pieces.Arrange(parts->table.pieces, parts->table.Choices());
+    if (held) return;
     parts->play->Update();
     if (const auto tap = parts->camera.OrbitInput()) PickBoardTarget(*tap);
 }

@@ -16,8 +16,14 @@ public:
     /// On a new object "印度对局", in place of any board that is open.
     static IndiaHotseat& Open(const IndiaSetup& setup);
     static void Close();
-    /// The board that is open, if any.
+    /// The board that is open, if any, held or not.
     static IndiaHotseat* Current();
+
+    /// Leaves the board on show as it is, but it does nothing more: no request, no tap, no turn of the camera. For the
+    /// way back into its room after signing in again, so that nothing else shows until the room answers; the next
+    /// board to open, or `Close`, takes it away.
+    void Hold();
+    bool Held() const { return held; }
 
     IndiaHotseat();
     ~IndiaHotseat() override;
@@ -45,6 +51,7 @@ private:
     void PickBoardTarget(Vec2 point);
 
     std::unique_ptr<Parts> parts;
+    bool held = false;
 };
 
 }  // namespace ludo

@@ -24,13 +24,15 @@ Ref<LudoLobby> current;
 }  // namespace
 
 void LudoLobby::Open(int room, std::string word) {
-    Close();
+    // The board of the room stays on show until the room answers.
+    Close(room > 0);
     LudoAccountUI::ShowChip(false);
     LudoLobby& lobby = Object::Create("大厅").Add<LudoLobby>();
     current = lobby;
     if (room > 0) {
-        // What is behind stays on show until the room answers: the player was on its board a moment ago.
+        // The player was on the room's board a moment ago.
         lobby.Shell().Hide();
+        lobby.returningTo = room;
         return lobby.Entry().Return(room, std::move(word));
     }
     lobby.ShowGamePick();
@@ -41,9 +43,18 @@ void LudoLobby::Open(int room, std::string word) {
     if (link.league) lobby.OpenLeague(std::move(link.cupAlias));
 }
 
-void LudoLobby::Close() {
-    if (!current) return;
-    current->LeaveRoom();
+void LudoLobby::Close(bool holdBoard) {
+    if (!current) {
+        if (holdBoard) return;
+        MatchDriver::DropHeldBoard();
+        if (IndiaHotseat* india = IndiaHotseat::Current(); india && india->Held()) {
+            IndiaHotseat::Close();
+            LudoMatch::FrameCamera();
+        }
+        LudoSfx::StopBoardMusic();
+        return;
+    }
+    current->LeaveRoom(holdBoard);
     current->Owner().SetActive(false);
     std::exchange(current, nullptr)->Owner().Destroy();
 }
@@ -88,7 +99,8 @@ void LudoLobby::ShowRules() {
 
 void LudoLobby::ShowRoom(RoomDetail room) {
     if (room.League() && (holdRoom || !room.Running())) return OpenLeague();
-    if (room.id != CurrentRoom::id) LeaveRoom();
+    // The board held on the way back into the room stays until the room's own is on show.
+    if (room.id != CurrentRoom::id) LeaveRoom(room.id == std::exchange(returningTo, 0));
     CurrentRoom::id = room.id;
     shown = std::move(room);
 
@@ -108,14 +120,18 @@ void LudoLobby::ShowRoom(RoomDetail room) {
 
 void LudoLobby::ShowBoard() {
     holdRoom = false;
-    if (driver->IsOpen() || IndiaHotseat::Current()) return;
+    const IndiaHotseat* india = IndiaHotseat::Current();
+    if (driver->IsOpen() || (india && !india->Held())) return;
     const int seat = shown.SeatOf(SignIn::userId).value_or(-1);
     if (gameKind == KindIndia) return OpenIndiaBoard(seat);
     driver->OpenBoard(shown, seat);
 }
 
 void LudoLobby::OpenIndiaBoard(int seat) {
-    IndiaSetup setup{.onExit = [this] { ReturnFromIndia(); },
+    IndiaSetup setup{.onExit =
+                         [lobby = Ref(*this)] {
+                             if (lobby) lobby->ReturnFromIndia();
+                         },
                      .seat = seat,
                      .roomId = shown.id,
                      .matchId = shown.matchId,
@@ -167,16 +183,23 @@ void LudoLobby::Complain(std::string_view message, float rise) {
     shell->Complain(message, rise);
 }
 
-void LudoLobby::LeaveRoom() {
-    CloseBoards();
+void LudoLobby::LeaveRoom(bool holdBoard) {
+    CloseBoards(holdBoard);
     driver->Disconnect();
     CurrentRoom::id = 0;
     holdRoom = false;
 }
 
-void LudoLobby::CloseBoards() {
+void LudoLobby::CloseBoards(bool holdBoard) {
+    IndiaHotseat* india = IndiaHotseat::Current();
+    if (holdBoard) {
+        // Their music plays on with them.
+        driver->HoldBoard();
+        if (india) india->Hold();
+        return;
+    }
     driver->CloseBoard();
-    if (IndiaHotseat::Current()) {
+    if (india) {
         IndiaHotseat::Close();
         LudoMatch::FrameCamera();
     }

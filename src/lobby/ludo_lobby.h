@@ -14,10 +14,12 @@ namespace ludo {
 class LudoLobby final : public Component {
 public:
     /// Replaces the lobby there is, and shows the home page or wherever the launch address leads. With `room` it goes
-    /// back into that room instead, as a member who needs no password, and says `word` once there; without one,
-    /// `word` is said on the home page.
+    /// back into that room instead, as a member who needs no password, and says `word` once there, and the board that
+    /// is on show stays there until the room answers; without one, `word` is said on the home page.
     static void Open(int room = 0, std::string word = {});
-    static void Close();
+    /// With `holdBoard` the board on show stays there, doing nothing, for the `Open` of its room that follows: the way
+    /// back into it after signing in again. Without, it also takes away a board that was held so.
+    static void Close(bool holdBoard = false);
     /// None while signed out.
     static LudoLobby* Current();
 
@@ -53,8 +55,8 @@ private:
     void Update() override;
     void OnDestroy() override;
 
-    void LeaveRoom();
-    void CloseBoards();
+    void LeaveRoom(bool holdBoard = false);
+    void CloseBoards(bool holdBoard = false);
     void OpenIndiaBoard(int seat);
     void ReturnFromIndia();
 
@@ -67,6 +69,8 @@ private:
     RoomDetail shown;
     /// The player has chosen to see the room although its match runs.
     bool holdRoom = false;
+    /// The room whose board was held on show when the lobby opened, until the room answers.
+    int returningTo = 0;
 };
 
 }  // namespace ludo

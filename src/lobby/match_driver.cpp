@@ -7,6 +7,7 @@
 #include "board/effects/ludo_die.h"
 #include "board/effects/ludo_orbit_guide.h"
 #include "board/effects/star_delivery.h"
+#include "engine/canvas/group.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "lobby/end_prompt.h"
@@ -25,6 +26,19 @@ constexpr double PlayNoteSeconds = 2.5;
 /// How long auto mode lets the board go on playing before it acts.
 constexpr double AutoPatienceSeconds = 8;
 constexpr int NoShot = -1;
+
+/// The display that `HoldBoard` left on show.
+Ref<Object> heldDisplay;
+
+/// True when there was one.
+bool DestroyHeldDisplay() {
+    Object* held = heldDisplay.Get();
+    heldDisplay = nullptr;
+    if (!held) return false;
+    held->SetActive(false);
+    held->Destroy();
+    return true;
+}
 
 Task Ignoring(TaskOf<bool> request) {
     co_await request;
@@ -99,6 +113,8 @@ Task MatchDriver::Resume() {
 }
 
 void MatchDriver::BuildDisplay(int stake) {
+    // In the same frame, so that the board is never without one.
+    DestroyHeldDisplay();
     backBar = Kit::Screen(&Owner(), "返回房间", CanvasOrder).Owner();
     hud = backBar->Add<ClassicHud>(HudSetup{.matchId = matchId,
                                             .mySeat = mySeat,
@@ -119,7 +135,10 @@ void MatchDriver::AnnounceMatch() {
 }
 
 void MatchDriver::CloseBoard() {
-    if (!IsOpen()) return;
+    const bool held = DestroyHeldDisplay();
+    if (!IsOpen() && !held) return;
+    // A board held by an earlier driver is put back as this driver's own would be.
+    if (!board) board = LudoMatch::FirstActive();
     roomId = 0;
     StopAllTasks();
     backBar.Reset();
@@ -133,12 +152,38 @@ void MatchDriver::CloseBoard() {
     board->SetRollHidden(false);
 }
 
+void MatchDriver::HoldBoard() {
+    if (!IsOpen()) return;
+    roomId = 0;
+    StopAllTasks();
+    // Its channel was joined with the token that has ended.
+    LudoVoice::Close();
+    if (board && !board->Doomed()) board->StopPlayback();
+    // The board's own hooks lead to this driver, which no longer sends anything; its display takes no tap.
+    if (backBar) {
+        backBar->GetOrAdd<Group>().SetTakesTaps(false);
+        backBar->SetParent(nullptr);
+        heldDisplay = backBar.Release();
+    }
+    hud = nullptr;
+    airdrops = nullptr;
+    endPrompt = nullptr;
+}
+
+void MatchDriver::DropHeldBoard() {
+    if (!DestroyHeldDisplay()) return;
+    LudoOrbitGuide::Dismiss();
+    LudoMatch::RestoreCameraRect();
+    if (LudoMatch* board = LudoMatch::FirstActive()) board->SetRollHidden(false);
+}
+
 void MatchDriver::Disconnect() {
     if (net) net->Disconnect();
 }
 
 void MatchDriver::OnDestroy() {
-    CloseBoard();
+    // A held display outlives its driver.
+    if (IsOpen()) CloseBoard();
 }
 
 // Following the server

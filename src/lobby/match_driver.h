@@ -29,6 +29,11 @@ public:
     bool IsOpen() const { return roomId > 0; }
     /// Takes the board's display away. The match channel stays connected.
     void CloseBoard();
+    /// Closes as `CloseBoard` does, but leaves the board and its display on show as they are, doing nothing, also once
+    /// the driver is gone: for the way back into the room after signing in again. The next board to open takes the
+    /// held display away, and so does `CloseBoard` of any driver, or `DropHeldBoard`.
+    void HoldBoard();
+    static void DropHeldBoard();
     void Disconnect();
 
     /// A short line over the board. One that comes while the board is opening waits for that.

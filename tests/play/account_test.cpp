@@ -14,6 +14,7 @@
 #include "engine/platform/settings.h"
 #include "engine/platform/user_profile.h"
 #include "india/india_probe.h"
+#include "look/board_view.h"
 #include "look/ludo_lang.h"
 #include "match/ludo_match.h"
 #include "mischief/bad_line.h"
@@ -138,18 +139,28 @@ protected:
     };
 
     /// The player taps as the token ends, in each way that the two can meet. Signed in again, the player is back on
-    /// the seat, told that the tap did not go through, and throws. The home page never shows on the way.
+    /// the seat, told that the tap did not go through, and throws. Every frame on the way shows the board that the
+    /// player was on, with its side panel still folded; never the home page, nor the other board.
     void ComeBackIntoTheMatch(Board board, const std::function<bool()>& mayThrow,
                               const std::function<bool()>& mayPick) {
         StartPractice(board);
         // The word must not go with the side panel.
         game->Tap("收");
         const int room = CurrentRoom::id;
+        const auto onTheBoard = [board] {
+            const bool india = IndiaHotseat::Current() != nullptr;
+            const bool classic = BoardView::Classic();
+            // The tab that unfolds the side panel shows the board's display on screen, and the panel folded.
+            const bool folded = BoardView::SideFolded() && std::ranges::count(Robot::Texts(), "开") == 1;
+            return (board == Board::India ? india && !classic : classic && !india) && folded;
+        };
         bool homeShown = false;
+        int framesOffTheBoard = 0;
         const std::function<double(double)> step = game->beforeFrame;
         const ScopeExit restore{[&] { game->beforeFrame = step; }};
         game->beforeFrame = [&](double seconds) {
             homeShown = homeShown || Robot::Shows("进入大厅");
+            if (!onTheBoard()) ++framesOffTheBoard;
             return step(seconds);
         };
 
@@ -195,6 +206,7 @@ protected:
             game->WaitFor("已重新登录，没送到的请再点一次");
             EXPECT_EQ(CurrentRoom::id, room);
             EXPECT_FALSE(homeShown);
+            EXPECT_EQ(framesOffTheBoard, 0);
             if (meeting == Meeting::Refused) Snap(board == Board::India ? "token-ended-india" : "token-ended-classic");
             if (LudoOrbitGuide::Blocking()) game->Tap("知道了");
 

@@ -201,6 +201,9 @@ public:
         if (Object* live = std::exchange(object, nullptr).Get()) live->Destroy();
     }
 
+    /// Gives up the object, which lives on; this reads as empty at once.
+    Object* Release() { return std::exchange(object, nullptr).Get(); }
+
     Object* Get() const { return object.Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     Object& operator*() const { return *object; }
